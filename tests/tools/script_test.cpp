@@ -1,0 +1,566 @@
+// The play-script interpreter, run on the tests' two-screen program.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "script.h"
+#include "support/test_stage.h"
+
+namespace {
+
+using test_support::TestProgram;
+
+class ScriptTest : public ::testing::Test {
+  protected:
+    int run(const std::string& text) { return script::runText(text, stage, options, out, err); }
+    std::string textAt(const std::string& path) const { return stage.textAt(path).text(); }
+
+    stage::Stage stage;
+    std::unique_ptr<stage::Program> program = test_support::makeTestProgram(stage);
+    script::RunOptions options{"test.play", std::nullopt};
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+std::string firstDraw(std::uint64_t seed) {
+    stage::RandomSource r(seed);
+    return TestProgram::formatDraw(r.next());
+}
+
+// A fresh folder under the system's temporary one, gone again after the test.
+class TempDir {
+  public:
+    TempDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("crease-script-test-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// --- reading lines -----------------------------------------------------------------------------
+
+TEST(ScriptParse, QuotedTextsKeepHashesAndEscapes) {
+    const script::Parsed p =
+        script::parse(R"(expect text status_txt "a # \"b\" \\ c"   # not part of it)");
+    ASSERT_TRUE(p.errors.empty());
+    ASSERT_EQ(p.commands.size(), 1u);
+    EXPECT_EQ(p.commands[0].text, R"(a # "b" \ c)");
+    EXPECT_EQ(p.commands[0].source, R"(expect text status_txt "a # \"b\" \\ c")");
+}
+
+TEST(ScriptParse, CommentsBlankLinesAndLineEndingsKeepLineNumbers) {
+    const script::Parsed p = script::parse("\n# set-up\n   \n\tframes 2 # two\r\nms 5\r\n#end");
+    ASSERT_TRUE(p.errors.empty());
+    ASSERT_EQ(p.commands.size(), 2u);
+    EXPECT_EQ(p.commands[0].line, 4);
+    EXPECT_EQ(p.commands[0].source, "frames 2");
+    EXPECT_EQ(p.commands[0].number, 2);
+    EXPECT_EQ(p.commands[1].line, 5);
+    EXPECT_EQ(p.commands[1].op, script::Op::Ms);
+}
+
+TEST(ScriptParse, ArgumentsReadAsWritten) {
+    const script::Parsed p = script::parse(
+        "until visible a_mc\nuntil screen 2 15\nexpect tint a_mc 0x3366cc\nexpect tint a_mc "
+        "neutral\n"
+        "random 0 0.5 .25\npng \"shots/a b.png\"\nseed 18446744073709551615");
+    ASSERT_TRUE(p.errors.empty());
+    ASSERT_EQ(p.commands.size(), 7u);
+    EXPECT_EQ(p.commands[0].limit, script::kDefaultUntilFrames);
+    EXPECT_EQ(p.commands[1].limit, 15);
+    EXPECT_EQ(p.commands[1].number, 2);
+    EXPECT_EQ(p.commands[2].tint, std::optional<stage::Rgb>(0x3366CC));
+    EXPECT_EQ(p.commands[3].tint, std::nullopt);
+    EXPECT_EQ(p.commands[4].randoms, (std::vector<double>{0, 0.5, 0.25}));
+    EXPECT_EQ(p.commands[5].path, "shots/a b.png");
+    EXPECT_EQ(p.commands[6].seed, UINT64_MAX);
+}
+
+struct MalformedCase {
+    const char* name;
+    const char* line;
+    const char* says;  // a fragment of the message
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.line;
+}
+
+class MalformedLine : public ScriptTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedLine, StopsTheScriptBeforeAnythingRuns) {
+    const MalformedCase& c = GetParam();
+    // A good line that would change the stage comes first: nothing may run at all.
+    EXPECT_EQ(run("tap panel_mc.go_btn\n# a note\n" + std::string(c.line) + "\nframes 1\n"),
+              script::kExitMalformed);
+    EXPECT_NE(err.str().find("test.play:3: malformed: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    EXPECT_EQ(textAt("status_txt"), "Ready");
+    EXPECT_EQ(stage.frameNumber(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MalformedLine,
+    ::testing::Values(
+        MalformedCase{"UnknownCommand", "jump go_btn", "unknown command 'jump'"},
+        MalformedCase{"QuotedCommand", "\"tap\" go_btn", "starts with a command"},
+        MalformedCase{"MissingPath", "tap", "missing argument: tap needs an object path"},
+        MalformedCase{"ExtraArgument", "tap go_btn spin_btn", "extra argument 'spin_btn'"},
+        MalformedCase{"QuotedPath", "press \"go_btn\"", "without quotes"},
+        MalformedCase{"MissingFrames", "frames", "missing argument"},
+        MalformedCase{"WordForNumber", "frames ten", "not 'ten'"},
+        MalformedCase{"FractionOfFrame", "frames 1.5", "whole number"},
+        MalformedCase{"NegativeMs", "ms -5", "0 or more"},
+        MalformedCase{"HugeNumber", "ms 99999999999999999999", "too large"},
+        MalformedCase{"SeedNotANumber", "seed x", "a seed must be"},
+        MalformedCase{"NegativeSeed", "seed -1", "a seed must be"},
+        MalformedCase{"RandomWithoutNumbers", "random", "missing argument"},
+        MalformedCase{"RandomOne", "random 0.5 1", "outside [0, 1)"},
+        MalformedCase{"RandomNegative", "random -0.1", "outside [0, 1)"},
+        MalformedCase{"RandomNotANumber", "random 0.5 half", "'half' is not a number"},
+        MalformedCase{"RandomNan", "random nan", "outside [0, 1)"},
+        MalformedCase{"RandomAllOutside", "random-all 1.0", "outside [0, 1)"},
+        MalformedCase{"RandomAllTwo", "random-all 0.1 0.2", "extra argument"},
+        MalformedCase{"UnterminatedQuote", "expect text status_txt \"Ready", "unterminated text"},
+        MalformedCase{"EscapedLastQuote", "expect text status_txt \"Ready\\\"",
+                      "unterminated text"},
+        MalformedCase{"UnknownEscape", "expect text status_txt \"Re\\ady\"", "unknown escape \\a"},
+        MalformedCase{"TextGluedToWord", "expect text status_txt \"Ready\"x",
+                      "a space must follow"},
+        MalformedCase{"StrayQuote", "expect text status\"_txt \"Ready\"", "stray \""},
+        MalformedCase{"UnquotedText", "expect text status_txt Ready", "must be in double quotes"},
+        MalformedCase{"MissingText", "expect text status_txt", "needs a text in double quotes"},
+        MalformedCase{"ExpectNothing", "expect", "missing argument"},
+        MalformedCase{"UnknownExpectKind", "expect colour go_btn", "unknown expect kind 'colour'"},
+        MalformedCase{"FrameWithoutNumber", "expect frame spinner_mc", "missing argument"},
+        MalformedCase{"FrameZero", "expect frame spinner_mc 0", "1 or more"},
+        MalformedCase{"TintByName", "expect tint tinted_shp red", "0xRRGGBB or neutral, not 'red'"},
+        MalformedCase{"TintShort", "expect tint tinted_shp 0x12345", "not '0x12345'"},
+        MalformedCase{"TintNotHex", "expect tint tinted_shp 0x12345G", "not '0x12345G'"},
+        MalformedCase{"ScreenMissing", "expect screen", "missing argument"},
+        MalformedCase{"VisibleTwoPaths", "expect visible go_btn spin_btn", "extra argument"},
+        MalformedCase{"UntilUnknownKind", "until frame spinner_mc 3",
+                      "until cannot wait for 'frame'"},
+        MalformedCase{"UntilTextWithoutText", "until text status_txt", "missing argument"},
+        MalformedCase{"UntilLimitNotANumber", "until visible go_btn soon", "frame limit"},
+        MalformedCase{"UntilTwoLimits", "until visible go_btn 10 20", "extra argument '20'"},
+        MalformedCase{"GotoMissing", "goto", "missing argument"},
+        MalformedCase{"GotoWord", "goto two", "not 'two'"},
+        MalformedCase{"PngMissing", "png", "missing argument"},
+        MalformedCase{"PngEmpty", "png \"\"", "empty"},
+        MalformedCase{"PrintMissing", "print", "missing argument"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptTest, EveryMalformedLineIsReported) {
+    EXPECT_EQ(run("bogus\nframes 1\ntap\n"), script::kExitMalformed);
+    EXPECT_NE(err.str().find("test.play:1: malformed: unknown command 'bogus'"), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("test.play:3: malformed: missing argument"), std::string::npos)
+        << err.str();
+}
+
+TEST_F(ScriptTest, MalformedLineAfterAFailingExpectStillMeansMalformed) {
+    EXPECT_EQ(run("expect text status_txt \"Never\"\nfly away\n"), script::kExitMalformed);
+    EXPECT_NE(err.str().find("test.play:2: malformed"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("expected"), std::string::npos) << err.str();
+}
+
+// --- every command, when it holds ---------------------------------------------------------------
+
+struct PassingCase {
+    const char* name;
+    const char* script;
+};
+
+void PrintTo(const PassingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PassingScript : public ScriptTest, public ::testing::WithParamInterface<PassingCase> {};
+
+TEST_P(PassingScript, ExitsZero) {
+    EXPECT_EQ(run(GetParam().script), script::kExitPassed) << err.str();
+    EXPECT_EQ(err.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PassingScript,
+    ::testing::Values(
+        PassingCase{"TapOnButtonInPanel", "tap panel_mc.go_btn\nexpect text status_txt \"Tapped\""},
+        PassingCase{"PathMayStartWithRootName",
+                    "tap HomeScreen.panel_mc.go_btn\nexpect text HomeScreen.status_txt \"Tapped\""},
+        PassingCase{"PressAndReleaseReachOnlyTheirHandlers",
+                    "tap press_btn\nrelease press_btn\nexpect text input_txt \"\"\n"
+                    "press press_btn\nexpect text input_txt \"pressed\"\n"
+                    "press release_btn\ntap release_btn\nexpect text input_txt \"pressed\"\n"
+                    "release release_btn\nexpect text input_txt \"released\""},
+        PassingCase{"ClipPlaysToItsStopFrame",
+                    "expect frame spinner_mc 1\ntap spin_btn\nframes 1\nexpect frame spinner_mc 2\n"
+                    "frames 10\nexpect frame spinner_mc 4\nexpect text spin_txt \"stopped\""},
+        PassingCase{
+            "TimerCountsDownInMs",
+            "tap count_btn\nms 999\nexpect text count_txt \"\"\nms 1\nexpect text count_txt \"3\"\n"
+            "ms 2000\nexpect text count_txt \"1\"\nms 5000\nexpect text count_txt \"1\""},
+        PassingCase{"FramesDriveTimersToo",
+                    "tap count_btn\nframes 60\nexpect text count_txt \"2\""},
+        PassingCase{"VisibleAndHidden",
+                    "expect visible panel_mc.go_btn.face_shp\nexpect visible HomeScreen\nexpect "
+                    "hidden secret_mc\n"
+                    "expect hidden secret_mc.inner_txt"},
+        PassingCase{"Tints",
+                    "expect tint tinted_shp 0x3366cc\nexpect tint tinted_shp 0x3366CC\n"
+                    "expect tint panel_mc.go_btn.face_shp neutral"},
+        PassingCase{
+            "BoundAndUnbound",
+            "expect bound panel_mc.go_btn\nexpect bound press_btn\nexpect bound release_btn\n"
+            "expect unbound status_txt\nexpect unbound catch_btn\n"
+            "tap spin_btn\nframes 1\nexpect bound catch_btn\ntap catch_btn\nexpect text status_txt "
+            "\"Caught\"\n"
+            "frames 2\nexpect unbound catch_btn"},
+        PassingCase{"MoveBetweenScreensByTap",
+                    "tap next_btn\nexpect screen 2\nexpect text title_txt \"Other\"\nexpect text "
+                    "OtherScreen.title_txt \"Other\"\n"
+                    "tap back_btn\nexpect screen 1\nexpect text status_txt \"Ready\""},
+        PassingCase{"GotoBuildsTheScreenAfresh",
+                    "tap panel_mc.go_btn\ngoto 2\nexpect screen 2\ngoto 1\nexpect text status_txt "
+                    "\"Ready\""},
+        PassingCase{"UntilEachKind",
+                    "tap spin_btn\nuntil bound catch_btn 5\nuntil text spin_txt \"stopped\" 5\n"
+                    "until visible tinted_shp 0\nuntil hidden secret_mc.secret_btn 0\n"
+                    "tap next_btn\nuntil screen 2 0"},
+        PassingCase{"OnlyComments", "# nothing to do\n\n   # still nothing\n"},
+        PassingCase{"Empty", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptTest, FramesAndMsShareOneClock) {
+    EXPECT_EQ(run("frames 5\nms 100\nframes 0\nms 0"), script::kExitPassed) << err.str();
+    EXPECT_EQ(stage.frameNumber(), 8);  // 5 frames, then 100 ms = 3 whole frames more
+    EXPECT_EQ(stage.nowMs(), 266);
+}
+
+// --- failing checks
+// --------------------------------------------------------------------------------
+
+struct FailingCase {
+    const char* name;
+    const char* before;  // lines that hold, run first
+    const char* line;    // the line that fails
+    const char* expected;
+    const char* found;
+};
+
+void PrintTo(const FailingCase& c, std::ostream* os) {
+    *os << c.line;
+}
+
+class FailingLine : public ScriptTest, public ::testing::WithParamInterface<FailingCase> {};
+
+TEST_P(FailingLine, ReportsLineExpectedAndFound) {
+    const FailingCase& c = GetParam();
+    const std::string before = c.before;
+    const int line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+    EXPECT_EQ(run(before + c.line + "  # why\n"), script::kExitFailed);
+    const std::string message = err.str();
+    const std::string head = "test.play:" + std::to_string(line) + ": " + c.line + ": ";
+    EXPECT_EQ(message.rfind(head, 0), 0u) << message;
+    EXPECT_NE(message.find(std::string("expected ") + c.expected), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string("found ") + c.found), std::string::npos) << message;
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, FailingLine,
+    ::testing::Values(
+        FailingCase{"TextDiffers", "", "expect text status_txt \"Done\"", "\"Done\"", "\"Ready\""},
+        FailingCase{"TextQuotesAreShownEscaped", "", "expect text status_txt \"say \\\"hi\\\"\"",
+                    "\"say \\\"hi\\\"\"", "\"Ready\""},
+        FailingCase{"TextOnAButton", "", "expect text panel_mc.go_btn \"Go\"", "\"Go\"",
+                    "a button, not a text"},
+        FailingCase{"TextMissing", "", "expect text nowhere_txt \"x\"", "\"x\"",
+                    "nothing at 'nowhere_txt' on HomeScreen"},
+        FailingCase{"VisibleButHiddenItself", "", "expect visible secret_mc", "visible", "hidden"},
+        FailingCase{"VisibleButParentHidden", "", "expect visible secret_mc.inner_txt", "visible",
+                    "hidden (by secret_mc)"},
+        FailingCase{"VisibleMissing", "", "expect visible nowhere_mc", "visible",
+                    "nothing at 'nowhere_mc'"},
+        FailingCase{"HiddenButVisible", "", "expect hidden status_txt", "hidden", "visible"},
+        FailingCase{"HiddenMissing", "", "expect hidden nowhere_mc", "hidden",
+                    "nothing at 'nowhere_mc'"},
+        FailingCase{"FrameDiffers", "tap spin_btn\nframes 2\n", "expect frame spinner_mc 4",
+                    "frame 4", "frame 3 of 5, playing"},
+        FailingCase{"FrameOfAText", "", "expect frame status_txt 1", "frame 1",
+                    "a text, not a clip"},
+        FailingCase{"ScreenDiffers", "", "expect screen 2", "screen 2", "screen 1 (HomeScreen)"},
+        FailingCase{"TintExpectedNeutral", "", "expect tint tinted_shp neutral", "neutral tint",
+                    "tint 0x3366CC"},
+        FailingCase{"TintExpectedColour", "", "expect tint status_txt 0x3366CC", "tint 0x3366CC",
+                    "neutral tint"},
+        FailingCase{"BoundButNoHandler", "", "expect bound status_txt",
+                    "a tap, press or release handler bound", "no handler bound"},
+        FailingCase{"UnboundButHandler", "", "expect unbound panel_mc.go_btn", "no handler bound",
+                    "tap handler 'go'"},
+        FailingCase{"UnboundMissing", "", "expect unbound nowhere_btn", "no handler bound",
+                    "nothing at"},
+        FailingCase{"TapMissing", "", "tap nowhere_btn", "a visible object",
+                    "nothing at 'nowhere_btn' on HomeScreen"},
+        FailingCase{"PressHiddenByParent", "", "press secret_mc.secret_btn", "a visible object",
+                    "'secret_mc.secret_btn' hidden (by secret_mc)"},
+        FailingCase{"ReleaseOnOtherScreen", "tap next_btn\n", "release press_btn",
+                    "a visible object", "nothing at 'press_btn' on OtherScreen"},
+        FailingCase{"UntilPastItsLimit", "tap spin_btn\n", "until text spin_txt \"stopped\" 2",
+                    "\"stopped\" within 2 frames", "\"idle\""},
+        FailingCase{"UntilHiddenOfMissing", "", "until hidden nowhere_mc 3",
+                    "hidden within 3 frames", "nothing at 'nowhere_mc'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptTest, StopsAtTheFirstFailure) {
+    EXPECT_EQ(run("expect screen 2\ntap panel_mc.go_btn\nexpect screen 3\n"), script::kExitFailed);
+    EXPECT_EQ(textAt("status_txt"), "Ready");
+    EXPECT_NE(err.str().find("test.play:1:"), std::string::npos);
+    EXPECT_EQ(err.str().find("test.play:3:"), std::string::npos);
+}
+
+TEST_F(ScriptTest, GotoAnUndefinedScreenFailsWithoutLeavingTheScreen) {
+    EXPECT_EQ(run("goto 9\n"), script::kExitFailed);
+    EXPECT_NE(err.str().find("test.play:1: goto 9: expected a defined screen, found no screen 9"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(stage.currentScreen(), 1);
+}
+
+// --- until ---------------------------------------------------------------------------------------
+
+struct UntilCase {
+    const char* name;
+    const char* script;
+    int exit;
+    std::int64_t frames;  // display frames run when it ends
+};
+
+void PrintTo(const UntilCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UntilFrames : public ScriptTest, public ::testing::WithParamInterface<UntilCase> {};
+
+TEST_P(UntilFrames, AdvancesOnlyWhileItDoesNotHold) {
+    const UntilCase& c = GetParam();
+    EXPECT_EQ(run(c.script), c.exit) << err.str();
+    EXPECT_EQ(stage.frameNumber(), c.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, UntilFrames,
+    ::testing::Values(
+        UntilCase{"HoldsAtOnce", "until text status_txt \"Ready\"", 0, 0},
+        UntilCase{"HoldsAtOnceWithZeroLimit", "until visible status_txt 0", 0, 0},
+        UntilCase{"ZeroLimitChecksOnce", "until hidden status_txt 0", 1, 0},
+        UntilCase{"StopsOnTheFrameItHolds", "tap spin_btn\nuntil text spin_txt \"stopped\"", 0, 3},
+        UntilCase{"LimitExactlyEnough", "tap spin_btn\nuntil text spin_txt \"stopped\" 3", 0, 3},
+        UntilCase{"LimitOneShort", "tap spin_btn\nuntil text spin_txt \"stopped\" 2", 1, 2},
+        UntilCase{"BoundOnFrameTwo", "tap spin_btn\nuntil bound catch_btn", 0, 1},
+        UntilCase{"TimerTicksAfterFrames", "tap count_btn\nuntil text count_txt \"1\"", 0, 90},
+        UntilCase{"ScreenAlreadyThere", "tap next_btn\nuntil screen 2", 0, 0},
+        UntilCase{"DefaultLimit", "until text status_txt \"Never\"", 1,
+                  script::kDefaultUntilFrames},
+        UntilCase{"MissingObjectNeverHidden", "until hidden nowhere_mc 4", 1, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- random ------------------------------------------------------------------------------------
+
+TEST_F(ScriptTest, QueuedNumbersComeFirstInOrderThenTheGenerator) {
+    const std::string script =
+        "random 0.25 0.5\nrandom 0\n"
+        "tap random_btn\nexpect text random_txt \"0.25\"\n"
+        "tap random_btn\nexpect text random_txt \"0.5\"\n"
+        "tap random_btn\nexpect text random_txt \"0\"\n"
+        "tap random_btn\nexpect text random_txt \"" +
+        firstDraw(1) + "\"\n";  // the stage's own seed
+    EXPECT_EQ(run(script), script::kExitPassed) << err.str();
+}
+
+TEST_F(ScriptTest, SeedRestartsTheGeneratorAndReleasesAPinnedValue) {
+    const std::string script =
+        "seed 42\ntap random_btn\nexpect text random_txt \"" + firstDraw(42) +
+        "\"\n"
+        "random-all 0.75\ntap random_btn\ntap random_btn\nexpect text random_txt \"0.75\"\n"
+        "random 0.125\ntap random_btn\nexpect text random_txt \"0.125\"\n"  // queued beats pinned
+        "tap random_btn\nexpect text random_txt \"0.75\"\n"
+        "seed 42\ntap random_btn\nexpect text random_txt \"" +
+        firstDraw(42) + "\"\n";
+    EXPECT_EQ(run(script), script::kExitPassed) << err.str();
+    EXPECT_NE(firstDraw(42), "0.75");
+}
+
+// --- print and png -------------------------------------------------------------------------------
+
+TEST_F(ScriptTest, PrintDescribesOneObjectALine) {
+    EXPECT_EQ(run("tap spin_btn\nframes 1\n"
+                  "print spinner_mc\nprint HomeScreen.status_txt\nprint panel_mc.go_btn\nprint "
+                  "tinted_shp\n"
+                  "print secret_mc.inner_txt\nprint HomeScreen\nprint nowhere_mc\n"),
+              script::kExitPassed)
+        << err.str();
+    EXPECT_EQ(out.str(),
+              "spinner_mc: clip, visible, frame 2/5 playing, neutral tint\n"
+              "status_txt: text, visible, text \"Ready\", neutral tint\n"
+              "panel_mc.go_btn: button, visible, neutral tint\n"
+              "tinted_shp: shape, visible, tint 0x3366CC\n"
+              "secret_mc.inner_txt: text, hidden (by secret_mc), text \"Psst\", neutral tint\n"
+              "HomeScreen: clip, visible, frame 1/1 stopped, neutral tint\n"
+              "nowhere_mc: nothing at 'nowhere_mc' on HomeScreen\n");
+}
+
+// The width and height a PNG file's header gives, or zeros when it is no PNG.
+std::array<std::uint32_t, 2> pngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(24, '\0');
+    in.read(head.data(), 24);
+    if (!in || head.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || head.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    auto be = [&](int at) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+        return v;
+    };
+    return {be(16), be(20)};
+}
+
+TEST_F(ScriptTest, PngGoesIntoThePngDirMadeIfMissing) {
+    TempDir tmp;
+    options.pngDir = tmp.path() / "shots" / "today";
+    EXPECT_EQ(run("png home.png\ntap next_btn\npng \"other screen.png\"\n"), script::kExitPassed)
+        << err.str();
+    EXPECT_EQ(pngSize(*options.pngDir / "home.png"), (std::array<std::uint32_t, 2>{480, 800}));
+    EXPECT_EQ(pngSize(*options.pngDir / "other screen.png"),
+              (std::array<std::uint32_t, 2>{480, 800}));
+}
+
+TEST_F(ScriptTest, PngWithoutPngDirIsRelativeToTheWorkingDirectory) {
+    TempDir tmp;
+    const auto was = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    const int code = run("png here.png\n");
+    std::filesystem::current_path(was);
+    EXPECT_EQ(code, script::kExitPassed) << err.str();
+    EXPECT_EQ(pngSize(tmp.path() / "here.png"), (std::array<std::uint32_t, 2>{480, 800}));
+}
+
+TEST_F(ScriptTest, PngThatCannotBeWrittenFails) {
+    TempDir tmp;
+    std::ofstream(tmp.path() / "a_file") << "not a folder";
+    options.pngDir = tmp.path() / "a_file";
+    EXPECT_EQ(run("frames 1\npng home.png\n"), script::kExitFailed);
+    EXPECT_NE(err.str().find("test.play:2: png home.png: "), std::string::npos) << err.str();
+}
+
+// --- the command line ----------------------------------------------------------------------------
+
+class MainTest : public ::testing::Test {
+  protected:
+    int runMain(std::vector<std::string> args) {
+        args.insert(args.begin(), "crease-script");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        return script::runMain(
+            static_cast<int>(args.size()), argv.data(),
+            [this](stage::Stage& s) {
+                ++programsMade;
+                return test_support::makeTestProgram(s);
+            },
+            out, err);
+    }
+    std::string write(const std::string& name, const std::string& text) {
+        const auto file = tmp.path() / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    }
+
+    TempDir tmp;
+    int programsMade = 0;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(MainTest, UsageErrors) {
+    const std::string good = write("good.play", "frames 1\n");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "no script given"},
+        {{(tmp.path() / "absent.play").string()}, "cannot read"},
+        {{tmp.path().string()}, "cannot read"},
+        {{good, "--fast"}, "unknown option --fast"},
+        {{good, "--png-dir"}, "--png-dir needs a folder"},
+        {{"--png-dir", tmp.path().string()}, "no script given"},
+        {{good, good}, "one script at a time"},
+    };
+    for (const auto& [args, says] : cases) {
+        err.str("");
+        EXPECT_EQ(runMain(args), script::kExitMalformed) << says;
+        EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("usage: crease-script FILE.play [--png-dir DIR]"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(programsMade, 0);
+}
+
+TEST_F(MainTest, RunsAFileOnAFreshProgram) {
+    const std::string file =
+        write("run.play", "expect screen 1\ntap panel_mc.go_btn\nprint status_txt\npng a.png\n");
+    EXPECT_EQ(runMain({file, "--png-dir", (tmp.path() / "png").string()}), script::kExitPassed)
+        << err.str();
+    EXPECT_EQ(out.str(), "status_txt: text, visible, text \"Tapped\", neutral tint\n");
+    EXPECT_EQ(pngSize(tmp.path() / "png" / "a.png"), (std::array<std::uint32_t, 2>{480, 800}));
+    EXPECT_EQ(programsMade, 1);
+}
+
+TEST_F(MainTest, FailureNamesTheFileAndLine) {
+    const std::string file = write("fail.play", "# first\nexpect screen 2\n");
+    EXPECT_EQ(runMain({file}), script::kExitFailed);
+    EXPECT_EQ(err.str().rfind(file + ":2: expect screen 2: expected screen 2, found screen 1", 0),
+              0u)
+        << err.str();
+}
+
+TEST_F(MainTest, MalformedFileNeverStartsTheProgram) {
+    const std::string file = write("bad.play", "expect screen 2\nexpect screen two\n");
+    EXPECT_EQ(runMain({file}), script::kExitMalformed);
+    EXPECT_NE(err.str().find(file + ":2: malformed: "), std::string::npos) << err.str();
+    EXPECT_EQ(programsMade, 0);
+}
+
+TEST_F(MainTest, ProgramThatFailsToStartFails) {
+    const std::string file = write("start.play", "frames 1\n");
+    std::vector<std::string> args = {"crease-script", file};
+    std::vector<char*> argv = {args[0].data(), args[1].data(), nullptr};
+    const int code = script::runMain(
+        2, argv.data(),
+        [](stage::Stage&) -> std::unique_ptr<stage::Program> {
+            throw std::runtime_error("no art");
+        },
+        out, err);
+    EXPECT_EQ(code, script::kExitFailed);
+    EXPECT_NE(err.str().find("the program failed to start: no art"), std::string::npos)
+        << err.str();
+}
+
+}  // namespace

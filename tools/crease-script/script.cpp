@@ -1,0 +1,635 @@
+#include "script.h"
+
+#include <charconv>
+#include <climits>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "render/png.h"
+
+namespace script {
+namespace {
+
+// --- reading a line ----------------------------------------------------------------------------
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct Malformed {
+    std::string message;
+};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Splits a line into words and quoted texts, dropping the comment. `source` gets the line as
+// written, without the comment and the blanks around it.
+std::vector<Token> tokenize(std::string_view line, std::string& source) {
+    std::vector<Token> tokens;
+    std::size_t i = 0, first = std::string_view::npos, last = 0;
+    while (i < line.size()) {
+        if (isBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        if (first == std::string_view::npos) first = i;
+        Token token;
+        if (line[i] == '"') {
+            token.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\') {
+                    if (i == line.size()) break;
+                    const char e = line[i++];
+                    if (e != '"' && e != '\\')
+                        throw Malformed{std::string("unknown escape \\") + e +
+                                        " in a text (only \\\" and \\\\)"};
+                    token.text += e;
+                    continue;
+                }
+                token.text += c;
+            }
+            if (!closed) throw Malformed{"unterminated text: a closing \" is missing"};
+            if (i < line.size() && !isBlank(line[i]) && line[i] != '#')
+                throw Malformed{"a space must follow the text " + script::quoted(token.text)};
+        } else {
+            while (i < line.size() && !isBlank(line[i]) && line[i] != '#') {
+                if (line[i] == '"') throw Malformed{"stray \" inside a word"};
+                token.text += line[i++];
+            }
+        }
+        last = i;
+        tokens.push_back(std::move(token));
+    }
+    source = first == std::string_view::npos ? std::string()
+                                             : std::string(line.substr(first, last - first));
+    return tokens;
+}
+
+std::string shown(const Token& t) {
+    return t.quoted ? script::quoted(t.text) : "'" + t.text + "'";
+}
+
+// Reads the arguments of one command, each with the reason it is wrong when it is.
+class Args {
+  public:
+    explicit Args(const std::vector<Token>& tokens) : tokens_(tokens) {}
+
+    const std::string& command() const { return tokens_.front().text; }
+    bool done() const { return at_ >= tokens_.size(); }
+
+    const Token& take(const std::string& what) {
+        if (done()) throw Malformed{"missing argument: " + command() + " needs " + what};
+        return tokens_[at_++];
+    }
+    std::string word(const std::string& what) {
+        const Token& t = take(what);
+        if (t.quoted)
+            throw Malformed{what + " is written without quotes, not " + script::quoted(t.text)};
+        return t.text;
+    }
+    std::string path() { return word("an object path"); }
+    std::string text() {
+        const Token& t = take("a text in double quotes");
+        if (!t.quoted) throw Malformed{"the text '" + t.text + "' must be in double quotes"};
+        return t.text;
+    }
+    std::int64_t whole(const std::string& what, std::int64_t min, std::int64_t max = INT64_MAX) {
+        const std::string w = word(what);
+        std::int64_t n = 0;
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
+        if (ec == std::errc::result_out_of_range) throw Malformed{what + " " + w + " is too large"};
+        if (ec != std::errc() || end != w.data() + w.size())
+            throw Malformed{what + " must be a whole number, not '" + w + "'"};
+        if (n < min)
+            throw Malformed{what + " must be " + std::to_string(min) + " or more, not " + w};
+        if (n > max) throw Malformed{what + " " + w + " is too large"};
+        return n;
+    }
+    std::uint64_t seed() {
+        const std::string w = word("a seed");
+        std::uint64_t n = 0;
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
+        if (ec != std::errc() || end != w.data() + w.size())
+            throw Malformed{"a seed must be a whole number from 0, not '" + w + "'"};
+        return n;
+    }
+    double unit() {
+        const std::string w = word("a random number");
+        double r = 0;
+        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), r);
+        if (ec != std::errc() || end != w.data() + w.size())
+            throw Malformed{"'" + w + "' is not a number"};
+        if (!(r >= 0.0 && r < 1.0)) throw Malformed{"random number " + w + " is outside [0, 1)"};
+        return r;
+    }
+    std::optional<stage::Rgb> tint() {
+        const std::string w = word("a tint (0xRRGGBB or neutral)");
+        if (w == "neutral") return std::nullopt;
+        stage::Rgb c = 0;
+        bool ok = w.size() == 8 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X');
+        if (ok) {
+            const auto [end, ec] = std::from_chars(w.data() + 2, w.data() + w.size(), c, 16);
+            ok = ec == std::errc() && end == w.data() + w.size();
+        }
+        if (!ok) throw Malformed{"a tint is 0xRRGGBB or neutral, not '" + w + "'"};
+        return c;
+    }
+    void end() {
+        if (!done())
+            throw Malformed{"extra argument " + shown(tokens_[at_]) + " after " + command()};
+    }
+
+  private:
+    const std::vector<Token>& tokens_;
+    std::size_t at_ = 1;
+};
+
+constexpr int kScreenMax = INT_MAX;
+
+Command parseLine(const std::vector<Token>& tokens) {
+    if (tokens.front().quoted)
+        throw Malformed{"a line starts with a command, not the text " +
+                        script::quoted(tokens.front().text)};
+    Args a(tokens);
+    const std::string& name = a.command();
+    Command c;
+    if (name == "seed") {
+        c.op = Op::Seed;
+        c.seed = a.seed();
+    } else if (name == "random") {
+        c.op = Op::Random;
+        c.randoms.push_back(a.unit());
+        while (!a.done()) c.randoms.push_back(a.unit());
+    } else if (name == "random-all") {
+        c.op = Op::RandomAll;
+        c.randoms.push_back(a.unit());
+    } else if (name == "press" || name == "release" || name == "tap") {
+        c.op = name == "press" ? Op::Press : name == "release" ? Op::Release : Op::Tap;
+        c.path = a.path();
+    } else if (name == "frames") {
+        c.op = Op::Frames;
+        c.number = a.whole("a frame count", 0);
+    } else if (name == "ms") {
+        c.op = Op::Ms;
+        c.number = a.whole("a number of milliseconds", 0);
+    } else if (name == "until") {
+        c.op = Op::Until;
+        const std::string kind =
+            a.word("what to wait for (visible, hidden, text, screen or bound)");
+        if (kind == "visible" || kind == "hidden" || kind == "bound") {
+            c.check = kind == "visible"  ? Check::Visible
+                      : kind == "hidden" ? Check::Hidden
+                                         : Check::Bound;
+            c.path = a.path();
+        } else if (kind == "text") {
+            c.check = Check::Text;
+            c.path = a.path();
+            c.text = a.text();
+        } else if (kind == "screen") {
+            c.check = Check::Screen;
+            c.number = a.whole("a screen number", 1, kScreenMax);
+        } else {
+            throw Malformed{"until cannot wait for '" + kind +
+                            "' (visible, hidden, text, screen or bound)"};
+        }
+        if (!a.done()) c.limit = a.whole("a frame limit", 0);
+    } else if (name == "expect") {
+        c.op = Op::Expect;
+        const std::string kind =
+            a.word("what to check (text, visible, hidden, frame, screen, tint, bound or unbound)");
+        if (kind == "text") {
+            c.check = Check::Text;
+            c.path = a.path();
+            c.text = a.text();
+        } else if (kind == "visible" || kind == "hidden" || kind == "bound" || kind == "unbound") {
+            c.check = kind == "visible"  ? Check::Visible
+                      : kind == "hidden" ? Check::Hidden
+                      : kind == "bound"  ? Check::Bound
+                                         : Check::Unbound;
+            c.path = a.path();
+        } else if (kind == "frame") {
+            c.check = Check::Frame;
+            c.path = a.path();
+            c.number = a.whole("a frame number", 1, INT_MAX);
+        } else if (kind == "screen") {
+            c.check = Check::Screen;
+            c.number = a.whole("a screen number", 1, kScreenMax);
+        } else if (kind == "tint") {
+            c.check = Check::Tint;
+            c.path = a.path();
+            c.tint = a.tint();
+        } else {
+            throw Malformed{"unknown expect kind '" + kind +
+                            "' (text, visible, hidden, frame, screen, tint, bound or unbound)"};
+        }
+    } else if (name == "print") {
+        c.op = Op::Print;
+        c.path = a.path();
+    } else if (name == "png") {
+        c.op = Op::Png;
+        c.path = a.take("a file name").text;
+        if (c.path.empty()) throw Malformed{"png needs a file name, not an empty text"};
+    } else if (name == "goto") {
+        c.op = Op::Goto;
+        c.number = a.whole("a screen number", 1, kScreenMax);
+    } else {
+        throw Malformed{"unknown command '" + name + "'"};
+    }
+    a.end();
+    return c;
+}
+
+// --- looking at the stage ----------------------------------------------------------------------
+
+std::string hex(stage::Rgb c) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string s = "0x";
+    for (int shift = 20; shift >= 0; shift -= 4) s += digits[(c >> shift) & 0xF];
+    return s;
+}
+
+std::string tintText(const std::optional<stage::Rgb>& t) {
+    return t ? "tint " + hex(*t) : "neutral tint";
+}
+
+// How a script names an object: its dotted path, or the root's own name.
+std::string nameOf(const stage::Node& n) {
+    const std::string p = n.path();
+    return p.empty() ? n.name() : p;
+}
+
+std::string nothingAt(const std::string& path, const stage::Stage& s) {
+    return "nothing at '" + path + "' on " +
+           (s.root().name().empty() ? std::string("the stage") : s.root().name());
+}
+
+std::string visibility(const stage::Node& n) {
+    if (n.showing()) return "visible";
+    if (!n.visible()) return "hidden";
+    const stage::Node* a = n.parent();
+    while (a && a->visible()) a = a->parent();
+    return "hidden (by " + nameOf(*a) + ")";
+}
+
+std::string frameText(const stage::Clip& c) {
+    return "frame " + std::to_string(c.currentFrame()) + " of " + std::to_string(c.frameCount()) +
+           (c.playing() ? ", playing" : ", stopped");
+}
+
+std::string notA(const stage::Node& n, const char* wanted) {
+    return "a " + std::string(stage::kindName(n.kind())) + ", not a " + wanted;
+}
+
+std::string handlersText(const stage::Node& n) {
+    std::string s;
+    const std::pair<stage::InputKind, const char*> kinds[] = {
+        {stage::InputKind::Tap, "tap"},
+        {stage::InputKind::Press, "press"},
+        {stage::InputKind::Release, "release"}};
+    for (const auto& [kind, word] : kinds) {
+        for (const std::string& key : n.handlerKeys(kind)) {
+            s += s.empty() ? "" : ", ";
+            s += std::string(word) + " handler '" + key + "'";
+        }
+    }
+    return s.empty() ? "no handler bound" : s;
+}
+
+struct Finding {
+    bool holds = false;
+    std::string expected;
+    std::string found;
+};
+
+// What `until` waits for and `expect` checks: the same test, so that an `until` that returns
+// leaves the matching `expect` true. A missing object is neither visible nor hidden.
+Finding evaluate(const Command& c, const stage::Stage& s) {
+    Finding f;
+    if (c.check == Check::Screen) {
+        f.expected = "screen " + std::to_string(c.number);
+        f.found = "screen " + std::to_string(s.currentScreen()) + " (" + s.root().name() + ")";
+        f.holds = s.currentScreen() == c.number;
+        return f;
+    }
+    switch (c.check) {
+        case Check::Text:
+            f.expected = script::quoted(c.text);
+            break;
+        case Check::Visible:
+            f.expected = "visible";
+            break;
+        case Check::Hidden:
+            f.expected = "hidden";
+            break;
+        case Check::Frame:
+            f.expected = "frame " + std::to_string(c.number);
+            break;
+        case Check::Tint:
+            f.expected = tintText(c.tint);
+            break;
+        case Check::Bound:
+            f.expected = "a tap, press or release handler bound";
+            break;
+        case Check::Unbound:
+            f.expected = "no handler bound";
+            break;
+        case Check::Screen:
+            break;
+    }
+    const stage::Node* n = s.find(c.path);
+    if (!n) {
+        f.found = nothingAt(c.path, s);
+        return f;
+    }
+    switch (c.check) {
+        case Check::Text:
+            if (n->kind() != stage::NodeKind::Text) {
+                f.found = notA(*n, "text");
+            } else {
+                const std::string& t = static_cast<const stage::Text*>(n)->text();
+                f.found = script::quoted(t);
+                f.holds = t == c.text;
+            }
+            break;
+        case Check::Visible:
+        case Check::Hidden:
+            f.found = visibility(*n);
+            f.holds = n->showing() == (c.check == Check::Visible);
+            break;
+        case Check::Frame:
+            if (n->kind() != stage::NodeKind::Clip) {
+                f.found = notA(*n, "clip");
+            } else {
+                const auto* clip = static_cast<const stage::Clip*>(n);
+                f.found = frameText(*clip);
+                f.holds = clip->currentFrame() == c.number;
+            }
+            break;
+        case Check::Tint:
+            f.found = tintText(n->tint());
+            f.holds = n->tint() == c.tint;
+            break;
+        case Check::Bound:
+        case Check::Unbound:
+            f.found = handlersText(*n);
+            f.holds = n->hasAnyHandler() == (c.check == Check::Bound);
+            break;
+        case Check::Screen:
+            break;
+    }
+    return f;
+}
+
+std::string describe(const stage::Node& n) {
+    std::string s = nameOf(n) + ": " + stage::kindName(n.kind()) + ", " + visibility(n);
+    if (n.kind() == stage::NodeKind::Clip) {
+        const auto& c = static_cast<const stage::Clip&>(n);
+        s += ", frame " + std::to_string(c.currentFrame()) + "/" + std::to_string(c.frameCount()) +
+             (c.playing() ? " playing" : " stopped");
+    }
+    if (n.kind() == stage::NodeKind::Text)
+        s += ", text " + script::quoted(static_cast<const stage::Text&>(n).text());
+    return s + ", " + tintText(n.tint());
+}
+
+// --- running -----------------------------------------------------------------------------------
+
+class Runner {
+  public:
+    Runner(stage::Stage& s, const RunOptions& o, std::ostream& out, std::ostream& err)
+        : stage_(s), options_(o), out_(out), err_(err) {}
+
+    bool step(const Command& c) {
+        current_ = &c;
+        switch (c.op) {
+            case Op::Seed:
+                stage_.random().seed(c.seed);
+                return true;
+            case Op::Random:
+                stage_.random().queue(c.randoms);
+                return true;
+            case Op::RandomAll:
+                stage_.random().pinAll(c.randoms.front());
+                return true;
+            case Op::Press:
+            case Op::Release:
+            case Op::Tap:
+                return input(c);
+            case Op::Frames:
+                stage_.advanceFrames(c.number);
+                return true;
+            case Op::Ms:
+                stage_.advanceMs(c.number);
+                return true;
+            case Op::Until:
+                return until(c);
+            case Op::Expect: {
+                const Finding f = evaluate(c, stage_);
+                if (!f.holds) return fail("expected " + f.expected + ", found " + f.found);
+                return true;
+            }
+            case Op::Print: {
+                const stage::Node* n = stage_.find(c.path);
+                out_ << (n ? describe(*n) : c.path + ": " + nothingAt(c.path, stage_)) << '\n';
+                return true;
+            }
+            case Op::Png:
+                return png(c);
+            case Op::Goto:
+                if (!stage_.hasScreen(static_cast<int>(c.number)))
+                    return fail("expected a defined screen, found no screen " +
+                                std::to_string(c.number));
+                stage_.gotoScreen(static_cast<int>(c.number));
+                return true;
+        }
+        return true;
+    }
+
+    bool fail(const std::string& what) {
+        err_ << options_.fileName << ':' << current_->line << ": " << current_->source << ": "
+             << what << '\n';
+        return false;
+    }
+
+  private:
+    bool input(const Command& c) {
+        stage::Node* n = stage_.find(c.path);
+        if (!n) return fail("expected a visible object, found " + nothingAt(c.path, stage_));
+        if (!n->showing())
+            return fail("expected a visible object, found '" + c.path + "' " + visibility(*n));
+        if (c.op == Op::Press)
+            stage_.pressOn(*n);
+        else if (c.op == Op::Release)
+            stage_.releaseOn(*n);
+        else
+            stage_.tapOn(*n);
+        return true;
+    }
+
+    bool until(const Command& c) {
+        Finding f = evaluate(c, stage_);
+        for (std::int64_t i = 0; !f.holds && i < c.limit; ++i) {
+            stage_.advanceFrames(1);
+            f = evaluate(c, stage_);
+        }
+        if (f.holds) return true;
+        return fail("expected " + f.expected + " within " + std::to_string(c.limit) +
+                    " frames, found " + f.found);
+    }
+
+    bool png(const Command& c) {
+        std::filesystem::path file = c.path;
+        if (options_.pngDir) {
+            std::error_code ec;
+            std::filesystem::create_directories(*options_.pngDir, ec);
+            if (ec)
+                return fail("cannot make the PNG folder " + options_.pngDir->string() + ": " +
+                            ec.message());
+            file = *options_.pngDir / file;
+        }
+        std::string error;
+        if (!render::writePng(stage_.root(), file.string(), error)) return fail(error);
+        return true;
+    }
+
+    stage::Stage& stage_;
+    const RunOptions& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    const Command* current_ = nullptr;
+};
+
+std::optional<std::string> readFile(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream all;
+    all << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return all.str();
+}
+
+int usage(std::ostream& err, const std::string& program, const std::string& why) {
+    err << program << ": " << why << "\nusage: " << program << " FILE.play [--png-dir DIR]\n";
+    return kExitMalformed;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text) {
+    std::string s = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') s += '\\';
+        s += c;
+    }
+    return s + '"';
+}
+
+Parsed parse(std::string_view text) {
+    Parsed p;
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        const std::string_view line = text.substr(0, nl);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
+        ++number;
+        try {
+            std::string source;
+            const std::vector<Token> tokens = tokenize(line, source);
+            if (tokens.empty()) continue;
+            Command c = parseLine(tokens);
+            c.line = number;
+            c.source = std::move(source);
+            p.commands.push_back(std::move(c));
+        } catch (const Malformed& m) {
+            p.errors.push_back({number, m.message});
+        }
+    }
+    return p;
+}
+
+int run(const std::vector<Command>& commands, stage::Stage& stage, const RunOptions& options,
+        std::ostream& out, std::ostream& err) {
+    Runner runner(stage, options, out, err);
+    for (const Command& c : commands) {
+        try {
+            if (!runner.step(c)) return kExitFailed;
+        } catch (const std::exception& e) {
+            // The program (or the stage) refused: an undefined screen, a handler that threw.
+            runner.fail(std::string("failed: ") + e.what());
+            return kExitFailed;
+        }
+    }
+    return kExitPassed;
+}
+
+int runText(std::string_view text, stage::Stage& stage, const RunOptions& options,
+            std::ostream& out, std::ostream& err) {
+    const Parsed p = parse(text);
+    for (const ParseError& e : p.errors)
+        err << options.fileName << ':' << e.line << ": malformed: " << e.message << '\n';
+    if (!p.errors.empty()) return kExitMalformed;
+    return run(p.commands, stage, options, out, err);
+}
+
+int runMain(int argc, char** argv, MakeProgram makeProgram) {
+    return runMain(argc, argv, std::move(makeProgram), std::cout, std::cerr);
+}
+
+int runMain(int argc, char** argv, MakeProgram makeProgram, std::ostream& out, std::ostream& err) {
+    const std::string program =
+        argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "crease-script";
+    RunOptions options;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--png-dir") {
+            if (i + 1 >= argc) return usage(err, program, "--png-dir needs a folder");
+            options.pngDir = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage(err, program, "unknown option " + arg);
+        } else if (!file.empty()) {
+            return usage(err, program, "one script at a time, not also " + arg);
+        } else {
+            file = arg;
+        }
+    }
+    if (file.empty()) return usage(err, program, "no script given");
+
+    const std::optional<std::string> text = readFile(file);
+    if (!text) return usage(err, program, "cannot read " + file);
+
+    options.fileName = file;
+    const Parsed parsed = parse(*text);
+    for (const ParseError& e : parsed.errors)
+        err << file << ':' << e.line << ": malformed: " << e.message << '\n';
+    if (!parsed.errors.empty()) return kExitMalformed;
+
+    stage::Stage stage;
+    std::unique_ptr<stage::Program> game;
+    try {
+        game = makeProgram(stage);
+    } catch (const std::exception& e) {
+        err << file << ": the program failed to start: " << e.what() << '\n';
+        return kExitFailed;
+    }
+    return run(parsed.commands, stage, options, out, err);
+}
+
+}  // namespace script

@@ -1,21 +1,242 @@
 #include "app/desktop_outside.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDesktopServices>
+#include <QResizeEvent>
 #include <QString>
-#include <QUrl>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "app/stage_window.h"
+#include "menus/ad_bar.h"
 
 namespace app {
+namespace {
 
-void InertWebView::attach(const stage::Rect& area) {
-    if (!disposed_) area_ = area;
+// The ad bar's own banner: the game's name, a store link and a close control, each of them a
+// move to the location the ad bar acts on.
+constexpr char kBannerPath[] = "/html5Bar/mobileClosebtn.html";
+constexpr char kBannerPage[] = R"html(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Crease Cricket</title>
+<style>
+  html, body { margin: 0; height: 100%; background: rgba(4, 10, 18, 0.92);
+               font-family: "DejaVu Sans", sans-serif; color: #fff; }
+  .card { position: absolute; left: 40px; right: 40px; top: 230px; padding: 28px 24px;
+          border: 2px solid #f2c14e; border-radius: 18px; text-align: center;
+          background: linear-gradient(#12263a, #0a1826); }
+  h1 { margin: 0 0 6px; color: #f2c14e; font-size: 40px; letter-spacing: 2px; }
+  p { margin: 6px 0 22px; color: #a9b8c8; font-size: 17px; }
+  a.store { display: inline-block; padding: 14px 30px; border-radius: 30px; background: #2e9e44;
+            color: #fff; font-weight: bold; font-size: 20px; text-decoration: none; }
+  a.close { position: absolute; right: 14px; top: 12px; width: 40px; height: 40px;
+            line-height: 40px; border-radius: 20px; background: #101820; color: #fff;
+            font-size: 26px; text-decoration: none; text-align: center; }
+</style></head>
+<body>
+  <a class="close" id="close" href="closeappnext://close" aria-label="Close">&#215;</a>
+  <div class="card">
+    <h1>CREASE</h1>
+    <p>Ten nations, one trophy. Take the whole tournament with you.</p>
+    <a class="store" id="store" href="market://details?id=crease.cricket">Get the game</a>
+  </div>
+</body></html>
+)html";
+
+class BannerHandler : public QWebEngineUrlSchemeHandler {
+  public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        if (job->requestUrl().path() != QLatin1String(kBannerPath)) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* body = new QBuffer(job);
+        body->setData(QByteArray(kBannerPage));
+        body->open(QIODevice::ReadOnly);
+        job->reply("text/html", body);
+    }
+};
+
+QWebEngineProfile& profile() {
+    QWebEngineProfile* p = QWebEngineProfile::defaultProfile();
+    const QByteArray scheme(kBannerScheme);
+    if (!p->urlSchemeHandler(scheme)) p->installUrlSchemeHandler(scheme, new BannerHandler(p));
+    return *p;
 }
 
-void InertWebView::load(const std::string& location) {
-    if (!disposed_) location_ = location;
+// The schemes a page can be shown from; any other is a message for the game, not a page.
+bool viewCanLoad(const QString& scheme) {
+    static const std::array<QString, 8> kLoadable{
+        QStringLiteral("http"), QStringLiteral("https"),           QStringLiteral("file"),
+        QStringLiteral("data"), QStringLiteral("about"),           QStringLiteral("blob"),
+        QStringLiteral("qrc"),  QString::fromLatin1(kBannerScheme)};
+    return std::find(kLoadable.begin(), kLoadable.end(), scheme.toLower()) != kLoadable.end();
+}
+
+std::string text(const QUrl& url) {
+    return url.toString().toStdString();
+}
+
+// Lays the page out at the stage's width, however large the stage shows.
+class AdView : public QWebEngineView {
+  public:
+    using QWebEngineView::QWebEngineView;
+    double stageWidth = stage::kStageWidth;
+
+    void fitZoom() {
+        if (stageWidth > 0 && width() > 0) {
+            page()->setZoomFactor(std::clamp(width() / stageWidth, 0.25, 5.0));
+        }
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWebEngineView::resizeEvent(event);
+        fitZoom();
+    }
+};
+
+}  // namespace
+
+// Hands every main-frame navigation to its web view before the page goes on.
+class AdPage : public QWebEnginePage {
+  public:
+    AdPage(QWebEngineProfile& profile, QObject* parent) : QWebEnginePage(&profile, parent) {}
+    std::function<bool(const QUrl&)> onNavigation;
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        if (!isMainFrame || !onNavigation) return true;
+        return onNavigation(url);
+    }
+    // The page's console is the ad network's business, not the player's.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                  const QString&) override {}
+};
+
+void prepareWebEngine() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    // Chromium's sandbox refuses to start under root; as any other user it stays on.
+    if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QWebEngineUrlScheme banner(kBannerScheme);
+    banner.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    banner.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
+    QWebEngineUrlScheme::registerScheme(banner);
+}
+
+// --- the web view -------------------------------------------------------------------------------
+
+DesktopWebView::DesktopWebView(StageWindow* host) : host_(host) {
+    auto* view = new AdView(host);
+    view->hide();
+    auto* page = new AdPage(profile(), view);
+    page->onNavigation = [this](const QUrl& url) { return navigates(url); };
+    view->setPage(page);
+    view_ = view;
+    page_ = page;
+
+    QObject::connect(page, &QWebEnginePage::urlChanged, &connections_, [this](const QUrl& url) {
+        if (viewCanLoad(url.scheme())) reportLocationChange(text(url));
+    });
+    QObject::connect(page, &QWebEnginePage::loadingChanged, &connections_,
+                     [this, view](const QWebEngineLoadingInfo& info) {
+                         switch (info.status()) {
+                             case QWebEngineLoadingInfo::LoadStartedStatus:
+                                 // The view never gets to such a location, so the start of
+                                 // the move is the only word of it.
+                                 if (!viewCanLoad(info.url().scheme())) {
+                                     reportLocationChange(text(info.url()));
+                                 }
+                                 break;
+                             case QWebEngineLoadingInfo::LoadSucceededStatus:
+                                 view->fitZoom();
+                                 break;
+                             case QWebEngineLoadingInfo::LoadFailedStatus:
+                                 reportLoadError(location());
+                                 break;
+                             case QWebEngineLoadingInfo::LoadStoppedStatus:
+                                 break;
+                         }
+                     });
+}
+
+DesktopWebView::~DesktopWebView() {
+    if (page_) {
+        page_->onNavigation = nullptr;
+        QObject::disconnect(page_, nullptr, &connections_, nullptr);
+    }
+    // The view may be in the middle of telling us something: let it finish first.
+    if (view_) view_->deleteLater();
+}
+
+// A move to a scheme the view cannot show was reported when it started; were it let through,
+// Qt would hand a tapped one to the desktop itself, behind the game's back.
+bool DesktopWebView::navigates(const QUrl& url) {
+    return !disposed_ && viewCanLoad(url.scheme());
+}
+
+void DesktopWebView::attach(const stage::Rect& area) {
+    if (disposed_ || !view_) return;
+    static_cast<AdView*>(view_.data())->stageWidth = area.w;
+    if (host_) {
+        host_->addOverlay(view_, area);
+    } else {
+        view_->resize(static_cast<int>(area.w), static_cast<int>(area.h));
+        view_->show();
+    }
+}
+
+void DesktopWebView::load(const std::string& location) {
+    if (disposed_ || !view_) return;
+    view_->load(QUrl(QString::fromStdString(location)));
+}
+
+void DesktopWebView::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (page_) {
+        page_->onNavigation = nullptr;
+        QObject::disconnect(page_, nullptr, &connections_, nullptr);
+    }
+    if (view_) {
+        view_->hide();
+        view_->deleteLater();
+    }
+}
+
+std::string DesktopWebView::location() const {
+    return view_ ? text(view_->url()) : std::string();
+}
+
+// --- the services --------------------------------------------------------------------------------
+
+DesktopOutside::DesktopOutside() {
+    prepareWebEngine();
+}
+
+void DesktopOutside::setHost(StageWindow* window) {
+    host_ = window;
+    // The game's close control must stay within reach above the page.
+    if (window) window->keepAboveOverlays(std::string(menus::kAdBarCloseControl));
 }
 
 std::shared_ptr<stage::WebView> DesktopOutside::make() {
-    return std::make_shared<InertWebView>();
+    return std::make_shared<DesktopWebView>(host_);
 }
 
 void DesktopOutside::open(const std::string& location, const std::string& /*windowName*/) {

@@ -1,5 +1,11 @@
 #pragma once
-// The outside services as the desktop window provides them.
+// The outside services as the desktop window provides them: web views with Qt WebEngine laid
+// over the window's stage, links opened in the desktop's browser, and no sound to stop.
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QWebEngineView>
 
 #include <memory>
 #include <string>
@@ -8,30 +14,62 @@
 
 namespace app {
 
-// Stands where the page will be shown; for now it only remembers where it was sent.
-// (The real web view comes with Qt WebEngine.)
-class InertWebView : public stage::WebView {
+class StageWindow;
+class AdPage;
+
+// The scheme on which the window serves the ad bar's own banner, so that the bar works with
+// no network at all; the default page address of the build names it.
+inline constexpr char kBannerScheme[] = "crease-ad";
+
+// What Qt WebEngine needs before it first starts: the banner's scheme registered and, when the
+// game runs as root, the engine's sandbox off (it cannot run under root). Safe to call again.
+void prepareWebEngine();
+
+// A page in a Qt WebEngine view laid over the host window's stage. Every navigation of the page
+// is reported as a location change, also those to schemes the view cannot load ("market:",
+// "closeappnext:"), which are reported and then go no further; a failed load is reported with
+// the view's location.
+class DesktopWebView : public stage::WebView {
   public:
+    explicit DesktopWebView(StageWindow* host);
+    ~DesktopWebView() override;
+
     void attach(const stage::Rect& area) override;
     void load(const std::string& location) override;
-    void dispose() override { disposed_ = true; }
+    void dispose() override;
     bool disposed() const override { return disposed_; }
-    const std::string& location() const { return location_; }
-    const stage::Rect& area() const { return area_; }
+
+    // The view while it lives (it goes some time after dispose).
+    QWebEngineView* widget() const { return view_.data(); }
+    std::string location() const;
 
   private:
+    // Whether the page may go on to `url`.
+    bool navigates(const QUrl& url);
+
+    QPointer<StageWindow> host_;
+    QPointer<QWebEngineView> view_;
+    QPointer<AdPage> page_;
+    // The context of every connection to the view, so that none outlives this object.
+    QObject connections_;
     bool disposed_ = false;
-    std::string location_;
-    stage::Rect area_;
 };
 
 class DesktopOutside : public stage::WebViews, public stage::LinkOpener, public stage::Sound {
   public:
+    DesktopOutside();
+
+    // The window whose stage the web views are laid over; the window sets itself.
+    void setHost(StageWindow* window);
+
     std::shared_ptr<stage::WebView> make() override;
     // Opens the location in the desktop's browser; the window name has no meaning there.
     void open(const std::string& location, const std::string& windowName) override;
     // The game plays no sound, so there is nothing to stop.
     void stopAll() override {}
+
+  private:
+    QPointer<StageWindow> host_;
 };
 
 }  // namespace app

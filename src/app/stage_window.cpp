@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/desktop_outside.h"
 #include "render/painter.h"
 
 namespace app {
@@ -22,6 +23,29 @@ constexpr int kTickMs = 4;
 constexpr int kTitleBarAllowance = 40;
 
 }  // namespace
+
+// A window onto the stage laid above the overlays, over one object of the stage. It paints what
+// the window paints there and takes no input itself, so a finger on it reaches the window and
+// so the stage, as if the overlay had a hole.
+class StageWindow::Peephole : public QWidget {
+  public:
+    Peephole(StageWindow& window, std::string path)
+        : QWidget(&window), window_(window), path_(std::move(path)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        hide();
+    }
+    const std::string& path() const { return path_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        window_.paintStage(painter, pos());
+    }
+
+  private:
+    StageWindow& window_;
+    std::string path_;
+};
 
 StageWindow::StageWindow(stage::Stage& stage, QWidget* parent) : QWidget(parent), stage_(stage) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,6 +64,14 @@ StageWindow::StageWindow(stage::Stage& stage, QWidget* parent) : QWidget(parent)
     QObject::connect(&ticker_, &QTimer::timeout, this, [this] { tick(); });
     realTime_.start();
     ticker_.start();
+
+    // The desktop's web views are laid over this window's stage.
+    if (auto* outside = dynamic_cast<DesktopOutside*>(&stage_.webViews())) outside->setHost(this);
+}
+
+StageWindow::~StageWindow() {
+    if (auto* outside = dynamic_cast<DesktopOutside*>(&stage_.webViews()))
+        outside->setHost(nullptr);
 }
 
 double StageWindow::scale() const {
@@ -62,14 +94,75 @@ std::optional<stage::Point> StageWindow::toStage(QPointF widgetPoint) const {
 
 void StageWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
+    paintStage(painter, QPoint(0, 0));
+}
+
+void StageWindow::paintStage(QPainter& painter, QPoint origin) const {
+    painter.fillRect(QRect(-origin, size()), Qt::black);
     const double s = scale();
     if (!(s > 0)) return;
-    painter.translate(offset());
+    painter.translate(offset() - QPointF(origin));
     painter.scale(s, s);
     // Art parked beyond the stage's edges must not show in the bars.
     painter.setClipRect(QRectF(0, 0, kWidth, kHeight));
     render::paintTree(painter, stage_.root());
+}
+
+void StageWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeOverlays();
+}
+
+QRect StageWindow::widgetRect(const stage::Rect& area) const {
+    const double s = scale();
+    const QPointF o = offset();
+    return QRectF(o.x() + area.x * s, o.y() + area.y * s, area.w * s, area.h * s).toAlignedRect();
+}
+
+void StageWindow::addOverlay(QWidget* widget, const stage::Rect& area) {
+    if (!widget) return;
+    if (widget->parentWidget() != this) widget->setParent(this);
+    bool known = false;
+    for (Overlay& o : overlays_) {
+        if (o.widget == widget) {
+            o.area = area;
+            known = true;
+        }
+    }
+    if (!known) overlays_.push_back({widget, area});
+    placeOverlays();
+    widget->show();
+    placePeepholes();
+}
+
+void StageWindow::placeOverlays() {
+    std::erase_if(overlays_, [](const Overlay& o) { return o.widget.isNull(); });
+    for (const Overlay& o : overlays_) o.widget->setGeometry(widgetRect(o.area));
+    placePeepholes();
+}
+
+void StageWindow::keepAboveOverlays(std::string path) {
+    for (const auto& p : peepholes_) {
+        if (p && p->path() == path) return;
+    }
+    peepholes_.push_back(new Peephole(*this, std::move(path)));
+    placePeepholes();
+}
+
+void StageWindow::placePeepholes() {
+    for (const auto& p : peepholes_) {
+        if (!p) continue;
+        const stage::Node* node = stage_.find(p->path());
+        const auto bounds = node && node->showing() ? stage::stageBounds(*node) : std::nullopt;
+        if (!bounds) {
+            p->hide();
+            continue;
+        }
+        p->setGeometry(widgetRect(*bounds));
+        p->show();
+        p->raise();
+        p->update();
+    }
 }
 
 void StageWindow::fingerDown(QPointF widgetPoint) {
@@ -137,7 +230,10 @@ void StageWindow::tick() {
     const std::int64_t framesBefore = stage_.frameNumber();
     stage_.advanceMs(now - advancedMs_);
     advancedMs_ = now;
-    if (stage_.frameNumber() != framesBefore) update();
+    if (stage_.frameNumber() != framesBefore) {
+        update();
+        placePeepholes();
+    }
 }
 
 }  // namespace app

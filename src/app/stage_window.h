@@ -5,11 +5,16 @@
 
 #include <QElapsedTimer>
 #include <QPointF>
+#include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "stage/stage.h"
 
@@ -18,9 +23,22 @@ namespace app {
 class StageWindow : public QWidget {
   public:
     explicit StageWindow(stage::Stage& stage, QWidget* parent = nullptr);
+    ~StageWindow() override;
+
+    // Lays a widget (a web view) over a rectangle of the stage and keeps it there, scaled with
+    // the stage, as the window changes size. The widget becomes a child of the window.
+    void addOverlay(QWidget* widget, const stage::Rect& area);
+    // The window's pixels that a rectangle of the stage covers.
+    QRect widgetRect(const stage::Rect& area) const;
+    // Window pixels per stage unit.
+    double stageScale() const { return scale(); }
+    // An object of the stage (a path from the screen's root) that shows, and takes the finger,
+    // above every overlay while it is there: the game's own control over a web view.
+    void keepAboveOverlays(std::string path);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
@@ -34,6 +52,17 @@ class StageWindow : public QWidget {
     void fingerDown(QPointF widgetPoint);
     void fingerUp(QPointF widgetPoint);
     void tick();
+    // Paints the stage as the window shows it, into a painter whose origin is at `origin`
+    // of the window.
+    void paintStage(QPainter& painter, QPoint origin) const;
+    void placeOverlays();
+    void placePeepholes();
+
+    struct Overlay {
+        QPointer<QWidget> widget;
+        stage::Rect area;
+    };
+    class Peephole;
 
     stage::Stage& stage_;
     QTimer ticker_;
@@ -41,6 +70,8 @@ class StageWindow : public QWidget {
     std::int64_t advancedMs_ = 0;
     bool fingerIsDown_ = false;
     std::optional<int> touchId_;
+    std::vector<Overlay> overlays_;
+    std::vector<QPointer<Peephole>> peepholes_;
 };
 
 }  // namespace app

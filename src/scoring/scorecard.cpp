@@ -1,0 +1,76 @@
+#include "scoring/scorecard.h"
+
+#include <array>
+
+#include "core/number_format.h"
+#include "scoring/rules.h"
+
+namespace scoring {
+
+stage::Node& element(core::GameController& game, std::string_view path) {
+    return game.stage().at(path);
+}
+
+stage::Clip& clipAt(core::GameController& game, std::string_view path) {
+    return game.stage().clipAt(path);
+}
+
+void write(core::GameController& game, std::string_view path, std::string_view text) {
+    game.stage().textAt(path).setText(std::string(text));
+}
+
+void writeNumber(core::GameController& game, std::string_view path, double value, int decimals) {
+    write(game, path, core::formatNumber(value, decimals));
+}
+
+void setVisible(core::GameController& game, std::string_view path, bool visible) {
+    element(game, path).setVisible(visible);
+}
+
+std::string stripTextPath(int slot) {
+    const std::string k = std::to_string(slot);
+    return "scoreBox_mc.overScore_mc.scoreBall" + k + "_mc.scoreBall" + k + "_txt";
+}
+
+void markStrip(core::GameController& game, int slot, const core::BallMark& mark) {
+    if (!core::Family<core::BallMark, 6>::holds(slot)) return;
+    game.match.ovBall[slot] = mark;
+    write(game, stripTextPath(slot), mark.text());
+}
+
+void writeTotalScore(core::GameController& game) {
+    const double total = game.match.totalScore;
+    writeNumber(game, "scoreBox_mc.totalscore_txt", total);
+    writeNumber(game, "scoreboardBatting_mc.scoreboardtotalscore_txt", total);
+    writeNumber(game, "scoreboardBowling_mc.scoreboardtotalscore_txt", total);
+}
+
+void refreshPartnership(core::GameController& game) {
+    int sum = 0;
+    for (const core::Batsman& b : game.match.batsmen) sum += b.partnership;
+    game.match.partnershipTotal = sum;
+    writeNumber(game, "scoreboardBatting_mc.partnershipTotal_txt", sum);
+}
+
+void changeStrike(core::MatchState& match) {
+    match.batsmanScoringEndStorage = match.batsmanScoringEnd;
+    match.batsmanScoringEnd = match.batsmanNonScoringEnd;
+    match.batsmanNonScoringEnd = match.batsmanScoringEndStorage;
+}
+
+std::optional<int> currentBowlerSlot(const core::GameController& game) {
+    return bowlerSlotOf(game.run.currentBowlerCon);
+}
+
+void showBallAnimations(core::GameController& game, std::string_view side, bool visible) {
+    static constexpr std::array<std::string_view, 4> kSpeeds{"fast", "medium", "slow", "beginner"};
+    for (std::string_view speed : kSpeeds) {
+        for (int line = 1; line <= 3; ++line) {
+            const std::string path =
+                std::string(side) + std::to_string(line) + std::string(speed) + "_mc";
+            setVisible(game, path, visible);
+        }
+    }
+}
+
+}  // namespace scoring

@@ -1,0 +1,37 @@
+#pragma once
+// How the scoring reaches the match screen: every element by its path from the screen's root.
+// An element that is not there is a fault in the art, so each helper throws std::out_of_range
+// naming the path (from Stage::at) rather than writing nowhere.
+
+#include <string>
+#include <string_view>
+
+#include "core/game_controller.h"
+
+namespace scoring {
+
+stage::Node& element(core::GameController& game, std::string_view path);
+stage::Clip& clipAt(core::GameController& game, std::string_view path);
+void write(core::GameController& game, std::string_view path, std::string_view text);
+// A number in its shortest form, to `decimals` places.
+void writeNumber(core::GameController& game, std::string_view path, double value, int decimals = 0);
+void setVisible(core::GameController& game, std::string_view path, bool visible);
+
+// The text of over-strip slot k (1..6) in the score box.
+std::string stripTextPath(int slot);
+// Writes slot k of the over strip and its text; a number outside 1..6 writes nothing.
+void markStrip(core::GameController& game, int slot, const core::BallMark& mark);
+
+// The batting team's total, in the score box and on both scoreboards.
+void writeTotalScore(core::GameController& game);
+// Recomputes the partnership from the eleven shares and writes it.
+void refreshPartnership(core::GameController& game);
+// Striker and non-striker change ends.
+void changeStrike(core::MatchState& match);
+// The bowler slot named by the slot word of the over, or none.
+std::optional<int> currentBowlerSlot(const core::GameController& game);
+
+// The twelve ball animations of one side: "H" the off side, "L" the leg side.
+void showBallAnimations(core::GameController& game, std::string_view side, bool visible);
+
+}  // namespace scoring

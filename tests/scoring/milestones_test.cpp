@@ -1,0 +1,207 @@
+// A batsman's 50 and 100 and the partnership card's windows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "match_fixture.h"
+
+namespace {
+
+using core::GameController;
+using scoringtest::kEleven;
+using scoringtest::Match;
+using scoringtest::Result;
+
+const std::string k50Partnership = "50 partnership up. This could be a platform to win the match";
+const std::string k100Partnership = "100 partnership up. These two are in great form";
+
+Result resultFor(int runs) {
+    switch (runs) {
+        case 0:
+            return &GameController::Zero;
+        case 1:
+            return &GameController::One;
+        case 2:
+            return &GameController::Two;
+        case 3:
+            return &GameController::Three;
+        case 4:
+            return &GameController::Four;
+        case 6:
+            return &GameController::Six;
+        case -1:
+            return &GameController::Out;
+        default:
+            break;
+    }
+    return nullptr;
+}
+
+TEST_F(Match, ABatsmansFiftyBringsHisCard) {
+    m.batsmen[1].totalScore = 47;
+    m.batsmen[1].total4Balls = 5;
+    m.batsmen[1].total6Balls = 1;
+    atBall(2);
+    bowl(&GameController::Six);
+    EXPECT_TRUE(visible("celebration_mc"));
+    EXPECT_EQ(text("celebration_mc.celBatsman1_txt"), kEleven[0]);
+    EXPECT_EQ(text("celebration_mc.celbatsmanstotalscore_txt"), "53");
+    EXPECT_EQ(text("celebration_mc.totalFours_txt"), "5");
+    EXPECT_EQ(text("celebration_mc.totalSixes_txt"), "2");
+    EXPECT_EQ(text("celebration_mc.TMStext_txt"), "That's the 50 up. Great batting");
+    EXPECT_EQ(stage.clipAt("celebration_mc").currentFrame(), scoringtest::kIndia + 1);
+    EXPECT_EQ(stage.clipAt("partnership_mc").currentFrame(), scoringtest::kIndia + 1);
+    EXPECT_TRUE(m.batsmen[1].reached50);
+    EXPECT_TRUE(m.batsmen[1].skinBool);
+
+    tap("celebration_mc");
+    EXPECT_FALSE(visible("celebration_mc"));
+    bowl(&GameController::Four);
+    EXPECT_FALSE(visible("celebration_mc")) << "one fifty card a match";
+}
+
+TEST_F(Match, AHundredBringsASecondCardAndNoFiftyAgain) {
+    m.batsmen[1].totalScore = 98;
+    m.batsmen[1].reached50 = true;
+    atBall(3);
+    bowl(&GameController::Four);
+    EXPECT_TRUE(visible("celebration_mc"));
+    EXPECT_EQ(text("celebration_mc.celbatsmanstotalscore_txt"), "102");
+    EXPECT_EQ(text("celebration_mc.TMStext_txt"), "That's the 100 up. Amazing innings");
+    EXPECT_TRUE(m.batsmen[1].reached100);
+    tap("celebration_mc");
+    bowl(&GameController::Two);
+    EXPECT_FALSE(visible("celebration_mc"));
+}
+
+TEST_F(Match, ADotBallNeverShowsACard) {
+    m.batsmen[1].totalScore = 50;  // past 50 with no card yet
+    m.batsmen[1].partnership = 52;
+    m.partnershipTotal = 52;
+    atBall(1);
+    bowl(&GameController::Zero);
+    EXPECT_FALSE(visible("celebration_mc"));
+    EXPECT_FALSE(visible("partnership_mc"));
+    EXPECT_FALSE(m.batsmen[1].reached50);
+}
+
+TEST_F(Match, ByesAndWidesBringNoCardOfTheirOwn) {
+    m.batsmen[1].partnership = 49;
+    m.partnershipTotal = 49;
+    atBall(2);
+    bowl(&GameController::byeFour);
+    m.freehit = 1;
+    wide();
+    EXPECT_FALSE(visible("partnership_mc"));
+    EXPECT_FALSE(visible("celebration_mc"));
+}
+
+// The partnership card over a pair's runs: `runs` are the results in turn (-1 a wicket), and
+// `cards` the balls after which the card comes up (the player taps it away each time).
+struct WindowCase {
+    const char* name;
+    int start;
+    std::vector<int> runs;
+    std::vector<int> cards;  // 1-based ball numbers
+};
+
+class PartnershipWindows : public Match, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(PartnershipWindows, BringTheCardOncePerWindow) {
+    const WindowCase& c = GetParam();
+    m.batsmen[1].partnership = c.start;
+    m.partnershipTotal = c.start;
+    m.batsmen[1].totalScore = c.start;
+    m.batsmen[1].reached50 = m.batsmen[1].reached100 = true;  // only the pair's card here
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < c.runs.size(); ++i) {
+        atBall(1 + static_cast<int>(i % 5), static_cast<int>(i / 5));
+        bowl(resultFor(c.runs[i]));
+        if (visible("partnership_mc")) {
+            shown.push_back(static_cast<int>(i) + 1);
+            tap("partnership_mc");
+        }
+    }
+    EXPECT_EQ(shown, c.cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PartnershipWindows,
+    ::testing::Values(
+        WindowCase{"SixFrom48", 48, {6}, {1}},
+        WindowCase{"StaysInTheWindow", 49, {1, 2, 1, 0, 1, 1}, {1}},
+        WindowCase{
+            "PastTheWindowAndOnToTheHundred", 45, {6, 4, 6, 6, 6, 6, 6, 6, 6, 4, 1}, {1, 10}},
+        WindowCase{"NoCardAfterTheHundred", 104, {6, 6, 6, 6, 6, 6, 6, 6}, {}},
+        WindowCase{"ReachesTheHundredOnASix", 96, {6}, {1}},
+        WindowCase{
+            "TheNextPairAtTheirOwnFifty", 50, {1, -1, 4, 6, 6, 6, 6, 6, 6, 6, 6, 1}, {1, 11}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Match, ThePartnershipCardNamesTheNewStrikerFirst) {
+    m.batsmen[2].partnership = 30;
+    m.batsmen[1].partnership = 19;
+    m.partnershipTotal = 49;
+    atBall(2);
+    bowl(&GameController::One);  // the opener runs a single: his partner faces next
+    EXPECT_TRUE(visible("partnership_mc"));
+    EXPECT_EQ(text("partnership_mc.partnershipBatsman1_mc"), kEleven[1]);
+    EXPECT_EQ(text("partnership_mc.partnershipBatsman2_mc"), kEleven[0]);
+    EXPECT_EQ(text("partnership_mc.celbatsmanstotalscore_txt"), "50");
+    EXPECT_EQ(text("partnership_mc.TMStext_txt"), k50Partnership);
+    EXPECT_TRUE(m.partnershipreached50);
+}
+
+TEST_F(Match, EveryPartnershipCardCarriesTheCommentOfItsOwnMark) {
+    // The first pair's hundred, then the next pair's fifty.
+    m.batsmen[1].partnership = 98;
+    m.partnershipTotal = 98;
+    m.batsmen[1].reached50 = true;
+    m.batsmen[1].totalScore = 98;
+    m.batsmen[1].reached100 = true;
+    m.partnershipreached50 = true;
+    atBall(1);
+    bowl(&GameController::Four);
+    EXPECT_EQ(text("partnership_mc.TMStext_txt"), k100Partnership);
+    EXPECT_TRUE(m.partnershipreached100);
+    tap("partnership_mc");
+    bowl(&GameController::Out);
+    bowl(&GameController::Four);  // the new pair's first runs arm the card again
+    m.batsmen[3].partnership = 47;
+    m.partnershipTotal = 47;
+    bowl(&GameController::Four);
+    EXPECT_TRUE(visible("partnership_mc"));
+    EXPECT_EQ(text("partnership_mc.celbatsmanstotalscore_txt"), "51");
+    EXPECT_EQ(text("partnership_mc.TMStext_txt"), k50Partnership);
+}
+
+TEST_F(Match, ABatsmanAndThePartnershipPassingFiftyOnOneBallShowBothCards) {
+    m.batsmen[1].totalScore = 46;
+    m.batsmen[1].partnership = 46;
+    m.partnershipTotal = 46;
+    atBall(3);
+    bowl(&GameController::Four);
+    EXPECT_TRUE(visible("celebration_mc"));
+    EXPECT_TRUE(visible("partnership_mc"));
+    EXPECT_EQ(text("partnership_mc.TMStext_txt"), k50Partnership);
+}
+
+TEST_F(Match, CardsAreDismissedOnlyByATapOnThem) {
+    m.batsmen[1].totalScore = 49;
+    m.batsmen[1].partnership = 49;
+    m.partnershipTotal = 49;
+    atBall(1);
+    bowl(&GameController::Two);
+    bowl(&GameController::Zero);
+    bowl(&GameController::Out);
+    EXPECT_TRUE(visible("celebration_mc"));
+    EXPECT_TRUE(visible("partnership_mc"));
+    tap("partnership_mc");
+    EXPECT_FALSE(visible("partnership_mc"));
+    EXPECT_TRUE(visible("celebration_mc"));
+    EXPECT_TRUE(visible("out_mc"));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/game_controller.h"
 
 #include "core/art/screens.h"
+#include "figures/figures.h"
 
 namespace core {
 
@@ -20,20 +21,24 @@ GameController::GameController(stage::Stage& stage) : stage_(stage) {
         {PassScreen, "PassScreen", art::buildPassScreen, &GameController::enterPassScreen},
         {EndScreen, "EndScreen", art::buildEndScreen, &GameController::enterEndScreen},
     };
+    // The match screen's figures and cards dress in the sides of the match under way, read
+    // each time one of them shows a painting frame.
+    const figures::Teams teams{[this] { return run.iLeague1; }, [this] { return run.iLeague2; }};
     for (const Screen& s : kScreens) {
-        stage_.defineScreen(s.number, {s.name, s.build, [this, f = s.setUp] { (this->*f)(); }});
+        stage::ScreenDef def{s.name, s.build, [this, f = s.setUp] { (this->*f)(); }};
+        if (s.number == MatchScreen) def.build = [teams] { return art::buildMatchScreen(teams); };
+        stage_.defineScreen(s.number, std::move(def));
     }
     stage_.gotoScreen(IntroScreen);
 }
 
-// The set-up scripts belong to the menus and the tournament; until they are built, a screen
-// only lays what its art and its created pictures give.
+// The set-up scripts belong to the menus (screens 1 and 3) and the tournament (2, 4, 5, 6).
 void GameController::enterIntroScreen() { setUpIntroScreen(); }
-void GameController::enterBetweenMatches() {}
+void GameController::enterBetweenMatches() { setUpBetweenMatches(); }
 void GameController::enterSquadScreen() { setUpSquadScreen(); }
-void GameController::enterMatchScreen() {}
-void GameController::enterPassScreen() {}
-void GameController::enterEndScreen() {}
+void GameController::enterMatchScreen() { setUpMatchScreen(); }
+void GameController::enterPassScreen() { setUpPassScreen(); }
+void GameController::enterEndScreen() { setUpEndScreen(); }
 
 std::unique_ptr<stage::Program> makeGame(stage::Stage& stage) {
     return std::make_unique<GameController>(stage);

@@ -173,10 +173,10 @@ public:
     void orangeLeftClicked(const stage::InputEvent& tap);
     void redLeftClicked(const stage::InputEvent& tap);
 
-    // The countdown after the judgement; its last tick ends the match or readies the next ball.
+    // The countdown after the judgement; its last tick ends the match (`endOfGame`, below) or
+    // readies the next ball.
     void bowlingCountdown(int tickCount);
     void resetBowlAndBat();
-    void endOfGame();
 
     // --- start-up, menus and squad (menus/) ---------------------------------------------------
     // The intro screen: the menu under its splash, the instructions, five cyclic settings and
@@ -230,6 +230,33 @@ public:
     void dropAdBarClose();
     std::shared_ptr<stage::Timer> adBarCloseTimer;
     std::shared_ptr<stage::Button> adBarClose;
+
+    // --- match set-up and tournament (tournament/) ------------------------------------------
+    // The set-ups of the match screen (every match alike), the between-matches screen, the pass
+    // screen and the end screen. Every handler here is bound under its own name.
+    void setUpMatchScreen();
+    void setUpBetweenMatches();
+    void setUpPassScreen();
+    void setUpEndScreen();
+    void hideIntroscreen(const stage::InputEvent& tap);
+    void removeFixture1(const stage::InputEvent& tap);
+    void removeFixture2(const stage::InputEvent& tap);
+    // The scorecard button and both scoreboards, during the match and after it.
+    void showScorecard(const stage::InputEvent& tap);
+    void showScorecardBatting(const stage::InputEvent& release);
+    void showScorecardBowling(const stage::InputEvent& release);
+    void hideScorecardBatting(const stage::InputEvent& tap);
+    void hideScorecardBowling(const stage::InputEvent& tap);
+    // The end of the match, from the last ball's countdown: the result, the group fixture it
+    // fills, the scoreboards completed and the summary, whose tap leads on.
+    void endOfGame();
+    void nextScreen(const stage::InputEvent& tap);
+    // The group tables after a group match; their tap leads to the between-matches screen.
+    void showTable();
+    void hideTable(const stage::InputEvent& tap);
+    // The two semi-finals: the one without the user's team is decided at once, and its winner
+    // waits in the final.
+    void semiFinalDraw();
 
 private:
     stage::Stage& stage_;

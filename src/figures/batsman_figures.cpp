@@ -8,10 +8,12 @@
 // the shadow are never painted.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "figures/figure_kit.h"
 #include "figures/figures.h"
+#include "figures/kit_paint.h"
 
 namespace figures {
 namespace {
@@ -301,8 +303,13 @@ Drawing drawPose(stage::Clip& clip, const Pose& p, const std::string& suffix) {
 
 // A striker clip: the stance (or nothing) on frames 1 to 50, which stops, then one pose a frame
 // (or every `hold` frames) from 51, stopping on the last.
+//
+// The painting: frame 1 paints the stance in the batting side's kit; frame 51 takes the kit
+// afresh and paints pose 1; the frame that brings in each later pose paints it in the kit
+// taken at 51, so a whole stroke wears one kit.
 template <std::size_t N>
-std::shared_ptr<stage::Clip> striker(const std::array<Pose, N>& poses, bool drawsStance, int hold) {
+std::shared_ptr<stage::Clip> striker(const std::array<Pose, N>& poses, bool drawsStance, int hold,
+                                     const Teams& teams) {
     auto clip = stage::clip();
     std::vector<stage::Frame> frames;
     const Drawing stance = drawsStance ? drawPose(*clip, kStance, "") : Drawing{};
@@ -313,15 +320,40 @@ std::shared_ptr<stage::Clip> striker(const std::array<Pose, N>& poses, bool draw
     }
     frames.back().stop = true;
     clip->setFrames(std::move(frames));
+
+    if (drawsStance) {
+        clip->setFrameScript(1, [teams](stage::Clip& c) {
+            if (const Kit* kit = kitOf(teams.battingNow())) paint::kit(c, *kit, "");
+        });
+    }
+    auto stroke = std::make_shared<const Kit*>(nullptr);  // the kit of the stroke under way
+    for (std::size_t k = 1; k <= N; ++k) {
+        const int frame = 51 + static_cast<int>(k - 1) * hold;
+        const std::string ending = std::to_string(k);
+        clip->setFrameScript(frame, [teams, stroke, ending, first = k == 1](stage::Clip& c) {
+            if (first) *stroke = kitOf(teams.battingNow());
+            if (*stroke) paint::kit(c, **stroke, ending);
+        });
+    }
     return clip;
 }
 
 }  // namespace
 
-std::shared_ptr<stage::Clip> newbatsman_MC_55() { return striker(offDrive(), true, 1); }
+std::shared_ptr<stage::Clip> newbatsman_MC_55(const Teams& teams) {
+    return striker(offDrive(), true, 1, teams);
+}
 // Waits drawing nothing: the off-side and leave figures stand on the same spot and draw the
 // waiting batsman. Its ten poses hold two frames each.
-std::shared_ptr<stage::Clip> newbatsmanLEG_MC_116() { return striker(legPull(), false, 2); }
-std::shared_ptr<stage::Clip> newbatsmanLEAVE_MC_167() { return striker(leave(), true, 1); }
+std::shared_ptr<stage::Clip> newbatsmanLEG_MC_116(const Teams& teams) {
+    return striker(legPull(), false, 2, teams);
+}
+std::shared_ptr<stage::Clip> newbatsmanLEAVE_MC_167(const Teams& teams) {
+    return striker(leave(), true, 1, teams);
+}
+
+std::shared_ptr<stage::Clip> newbatsman_MC_55() { return newbatsman_MC_55(Teams{}); }
+std::shared_ptr<stage::Clip> newbatsmanLEG_MC_116() { return newbatsmanLEG_MC_116(Teams{}); }
+std::shared_ptr<stage::Clip> newbatsmanLEAVE_MC_167() { return newbatsmanLEAVE_MC_167(Teams{}); }
 
 }  // namespace figures

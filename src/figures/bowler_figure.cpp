@@ -8,11 +8,13 @@
 // run-up reuses the first poses, moved and scaled, so it wears the kit the last run painted.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "figures/figure_kit.h"
 #include "figures/figures.h"
+#include "figures/kit_paint.h"
 
 namespace figures {
 namespace {
@@ -143,7 +145,7 @@ Spot runUp(int frame) {
 
 }  // namespace
 
-std::shared_ptr<stage::Clip> bowler_mc_209() {
+std::shared_ptr<stage::Clip> bowler_mc_209(const Teams& teams) {
     auto clip = stage::clip();
     const std::array<Pose, 12> poses = delivery();
 
@@ -179,7 +181,33 @@ std::shared_ptr<stage::Clip> bowler_mc_209() {
         frames.push_back(show(f == 1 ? atRest : drawings[pose], s.x, s.y, s.scale, f == 1 || f == 43));
     }
     clip->setFrames(std::move(frames));
+
+    // Frame 20 takes the bowling side's colours for the whole delivery, replacing those of the
+    // last one; pose p is painted on frame 18 + 2p. The skin is always painted, with the
+    // neutral tint where the side's bowlers show the drawn skin, so that no colour of an
+    // earlier side stays on him.
+    struct PaintSet {
+        const Kit* kit = nullptr;
+        std::optional<stage::Rgb> skin;
+    };
+    auto delivery = std::make_shared<PaintSet>();
+    for (int p = 1; p <= 12; ++p) {
+        const std::string n = std::to_string(p);
+        clip->setFrameScript(18 + 2 * p, [teams, delivery, n, p](stage::Clip& c) {
+            if (p == 1) {
+                const int team = teams.bowlingNow();
+                const std::optional<stage::Rgb>* skin = bowlerSkinOf(team);
+                *delivery = {kitOf(team), skin ? *skin : std::nullopt};
+            }
+            if (!delivery->kit) return;
+            paint::tint(c, "skin" + n, delivery->skin);
+            paint::tint(c, "shirt" + n, delivery->kit->shirt);
+            if (p >= 4) paint::tint(c, "stripe" + n, delivery->kit->stripe);
+        });
+    }
     return clip;
 }
+
+std::shared_ptr<stage::Clip> bowler_mc_209() { return bowler_mc_209(Teams{}); }
 
 }  // namespace figures

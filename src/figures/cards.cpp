@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "core/art/kit.h"
 #include "core/types.h"
 #include "figures/figures.h"
+#include "figures/kit_paint.h"
 
 // The three pop-up cards. Each shows a head-and-shoulders batsman whose kit parts (helmet1,
 // shirt1, stripe1) and skin parts (skin1..skin3) are separate shapes, so that a flat tint can
@@ -416,8 +418,9 @@ std::shared_ptr<stage::Shape> tile(std::string name, Rect box) {
 }
 
 // The ten team frames: every part on every frame, and on frame k the name of team k - 1 on the
-// header. Each frame holds the card still.
-void teamFrames(stage::Clip& c) {
+// header. Each frame holds the card still, and paints the figure's kit only when team k - 1
+// bats: the game shows the batting side's frame, so a card never wears another side's kit.
+void teamFrames(stage::Clip& c, const Teams& teams) {
     std::vector<std::string> shared;
     for (const auto& child : c.children()) shared.push_back(child->name());
     for (const core::Team& team : core::kTeams) {
@@ -434,6 +437,15 @@ void teamFrames(stage::Clip& c) {
         frames.push_back(std::move(f));
     }
     c.setFrames(std::move(frames));
+    for (const core::Team& team : core::kTeams) {
+        c.setFrameScript(team.index + 1, [teams, index = team.index](stage::Clip& card) {
+            if (teams.battingNow() != index) return;
+            if (const Kit* kit = kitOf(index)) {
+                paint::kit(card, *kit, "1",
+                           std::array{KitPart::Helmet, KitPart::Shirt, KitPart::Stripe});
+            }
+        });
+    }
 }
 
 void fourSixTiles(stage::Clip& c, double x, double y, double w, double h) {
@@ -456,7 +468,7 @@ std::shared_ptr<stage::Text> comment(std::string sample) {
 
 }  // namespace
 
-std::shared_ptr<stage::Clip> outscorecard_353() {
+std::shared_ptr<stage::Clip> outscorecard_353(const Teams& teams) {
     auto c = cardBase({"WICKET!", 0xE0503F, 0x9E1F1A, colour::kWhite, 150});
     addFigure(*c, bust(Arm::BatOnShoulder, {24, 52, 1, false}), false);
 
@@ -480,11 +492,11 @@ std::shared_ptr<stage::Clip> outscorecard_353() {
     c->add(field("totalwickets_txt", {x + 184, 186, 34, 36}, 20, colour::kWhite, true,
                  stage::Align::Left, "0"));
     c->add(comment("Back to the pavilion"));
-    teamFrames(*c);
+    teamFrames(*c, teams);
     return c;
 }
 
-std::shared_ptr<stage::Clip> cele_339() {
+std::shared_ptr<stage::Clip> cele_339(const Teams& teams) {
     auto c = cardBase({"MILESTONE!", 0xF7D774, 0xD0951C, 0x2A1A00, 150});
     addFigure(*c, bust(Arm::Raised, {20, 52, 1, false}), true);
 
@@ -499,11 +511,11 @@ std::shared_ptr<stage::Clip> cele_339() {
                  "RUNS"));
     fourSixTiles(*c, x, 180, w, 42);
     c->add(comment("Well played, take a bow"));
-    teamFrames(*c);
+    teamFrames(*c, teams);
     return c;
 }
 
-std::shared_ptr<stage::Clip> partnership_346() {
+std::shared_ptr<stage::Clip> partnership_346(const Teams& teams) {
     // Two partners side by side, their gloves meeting over the middle of the inset.
     constexpr double pw = 200, s = 0.7;
     auto c = cardBase({"PARTNERSHIP", 0x3BB37A, 0x1A6B45, colour::kWhite, pw});
@@ -524,8 +536,12 @@ std::shared_ptr<stage::Clip> partnership_346() {
     c->add(field("runsCaption", {x, 194, w, 22}, 11, colour::kMuted, true, stage::Align::Centre,
                  "RUNS TOGETHER"));
     c->add(comment("Building a stand together"));
-    teamFrames(*c);
+    teamFrames(*c, teams);
     return c;
 }
+
+std::shared_ptr<stage::Clip> outscorecard_353() { return outscorecard_353(Teams{}); }
+std::shared_ptr<stage::Clip> partnership_346() { return partnership_346(Teams{}); }
+std::shared_ptr<stage::Clip> cele_339() { return cele_339(Teams{}); }
 
 }  // namespace figures

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_controller.h"
+#include "figures/kit_colours.h"
 
 namespace core {
 
@@ -16,18 +17,12 @@ struct CardSkin {
     std::array<int, 3> parts;  // skin1..skin3 present on the card; 0 for none
 };
 
-// The wicket card's figure has no third-shade part of its own: skin1 and skin3 only.
+// The wicket card's figure has no second-shade part of its own: skin1 and skin3 only.
 constexpr std::array<CardSkin, 3> kCardSkins{{
     {GameController::Card::Wicket, "out_mc", {1, 3, 0}},
     {GameController::Card::Celebration, "celebration_mc", {1, 2, 3}},
     {GameController::Card::Partnership, "partnership_mc", {1, 2, 3}},
 }};
-
-const std::array<stage::Rgb, 3>* shadesOf(std::string_view tone) {
-    if (tone == "white") return &kSkinColourMakeWhite;
-    if (tone == "brown") return &kSkinColourMakeBrown;
-    return nullptr;
-}
 
 std::string skinPath(std::string_view card, int part) {
     return std::string(card) + ".skin" + std::to_string(part);
@@ -36,7 +31,8 @@ std::string skinPath(std::string_view card, int part) {
 }  // namespace
 
 void GameController::changeSkinColour(Card card, int battingPosition) {
-    const std::array<stage::Rgb, 3>* shades = shadesOf(run.skinColourBatsman[battingPosition]);
+    const std::array<stage::Rgb, 3>* shades =
+        figures::cardSkinShadesOf(run.skinColourBatsman[battingPosition]);
     if (!shades) return;
     for (const CardSkin& skin : kCardSkins) {
         if (skin.card != card) continue;

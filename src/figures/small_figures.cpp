@@ -1,12 +1,14 @@
 // The two figures that never move: the non-striker waiting at the bowler's end, and the
 // press-to-play badge with a batsman ready to strike and a close fielder crouched for the catch.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "figures/figure_kit.h"
 #include "figures/figures.h"
+#include "figures/kit_paint.h"
 
 namespace figures {
 namespace {
@@ -90,7 +92,7 @@ std::vector<Point> slice(Point c, double radius, double top, double bottom) {
 
 }  // namespace
 
-std::shared_ptr<stage::Clip> bgd_52() {
+std::shared_ptr<stage::Clip> bgd_52(const Teams& teams) {
     auto clip = stage::clip();
     // Waiting his turn: facing down the pitch, bat grounded at his side, a hand on his hip.
     const FrontPose p{{1, -89}, 0.15,     {-11, -76}, {11, -76}, {-8, -47}, {8, -47},
@@ -111,10 +113,15 @@ std::shared_ptr<stage::Clip> bgd_52() {
         }
     }
     clip->setFrames({show(d)});
+    clip->setFrameScript(1, [teams](stage::Clip& c) {
+        if (const Kit* kit = kitOf(teams.battingNow())) {
+            paint::kit(c, *kit, "1OtherBatsman", std::array{KitPart::Helmet, KitPart::Shirt});
+        }
+    });
     return clip;
 }
 
-std::shared_ptr<stage::Clip> start_btn_247() {
+std::shared_ptr<stage::Clip> start_btn_247(const Teams& teams) {
     auto clip = stage::clip();
     Drawing d;
     // The badge: a gold rim round a floodlit ground, the pitch running away up the middle.
@@ -196,7 +203,16 @@ std::shared_ptr<stage::Clip> start_btn_247() {
     place(field, c.x + 38, c.y - 2, 0.72);
     place(bat, -10, -4, 0.62);
     clip->setFrames({frame});
+    // The batsman and the fielder each read their own side: the fielder never takes the
+    // batting side's colours.
+    clip->setFrameScript(1, [teams](stage::Clip& c) {
+        if (const Kit* kit = kitOf(teams.battingNow())) paint::kit(c, *kit, "1");
+        if (const Kit* kit = fielderKitOf(teams.bowlingNow())) paint::kit(c, *kit, "1Field");
+    });
     return clip;
 }
+
+std::shared_ptr<stage::Clip> bgd_52() { return bgd_52(Teams{}); }
+std::shared_ptr<stage::Clip> start_btn_247() { return start_btn_247(Teams{}); }
 
 }  // namespace figures

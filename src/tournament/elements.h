@@ -33,12 +33,11 @@ using Handler = void (core::GameController::*)(const stage::InputEvent&);
 // second binding changes nothing.
 inline void wire(core::GameController& game, std::string_view path, stage::InputKind kind,
                  const char* key, Handler handler) {
-    game.stage().at(path).bind(kind, key, [&game, handler](const stage::InputEvent& e) {
-        (game.*handler)(e);
-    });
+    game.stage().at(path).bind(
+        kind, key, [&game, handler](const stage::InputEvent& e) { (game.*handler)(e); });
 }
 
-inline std::string n(int value) {
+inline std::string num(int value) {
     return std::to_string(value);
 }
 

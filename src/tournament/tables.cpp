@@ -33,8 +33,20 @@ GroupSeat seatOf(int team) {
     throw std::out_of_range("team " + std::to_string(team) + " sits in no group");
 }
 
+int teamAtSeat(int group, int place) {
+    if (group < 1 || group > 2 || place < 1 || place > 5) {
+        throw std::out_of_range("no seat " + std::to_string(place) + " in group " +
+                                std::to_string(group));
+    }
+    return kGroups[static_cast<std::size_t>(group - 1)][static_cast<std::size_t>(place - 1)];
+}
+
 const TeamConstants& constantsOf(int team) {
     return kTeamConstants[teamSlot(team)];
+}
+
+const core::Team& teamOf(int team) {
+    return core::kTeams[teamSlot(team)];
 }
 
 std::optional<int> teamIndexOf(std::string_view name) {
@@ -164,7 +176,7 @@ std::optional<int> slotOf(int team, int matchNumber) {
 }
 
 std::string resultText(int team) {
-    return std::string(core::kTeams[teamSlot(team)].code) + " Wins";
+    return std::string(teamOf(team).code) + " Wins";
 }
 
 std::optional<int> winnerOf(const Fixture& f, std::string_view result) {

@@ -20,10 +20,10 @@ namespace tournament {
 
 // What each team carries through the tournament, by teamIndex.
 struct TeamConstants {
-    double runRate;           // settles level matches and orders level teams in a group
-    int group;                // 1 or 2
-    std::string_view venue;   // where its group matches are played
-    std::string_view flag;    // the stem of its two flag pictures on the match intro
+    double runRate;          // settles level matches and orders level teams in a group
+    int group;               // 1 or 2
+    std::string_view venue;  // where its group matches are played
+    std::string_view flag;   // the stem of its two flag pictures on the match intro
 };
 inline constexpr std::array<TeamConstants, core::kTeamCount> kTeamConstants{{
     {0.8, 2, "Mirpur", "aus"},
@@ -50,9 +50,13 @@ struct GroupSeat {
     int group;  // 1 or 2
     int place;  // 1..5
 };
-// Where a team sits; throws std::out_of_range for an index that is no team.
+// Where a team sits, and who sits there; throw std::out_of_range for an index that is no team
+// or no seat.
 GroupSeat seatOf(int team);
+int teamAtSeat(int group, int place);
+// A team's constants and its names; throw std::out_of_range for an index that is no team.
 const TeamConstants& constantsOf(int team);
+const core::Team& teamOf(int team);
 // The index of the team with this name, or none.
 std::optional<int> teamIndexOf(std::string_view name);
 

@@ -24,7 +24,7 @@ std::vector<std::string> allBallClips() {
 // --- the pre-ball panel ---------------------------------------------------------------------
 
 TEST_F(BallCycle, TheFirstPanelLightsOneLightARowAndNamesTheBall) {
-    start({.weather = "Very Overcast"});
+    start({.weather = core::Weather::VeryOvercast, .target = 100});
 
     // One light a row, the striker's from his levels and the bowler of the first over's.
     const core::Batsman& bat = game.match.batsmen[1];
@@ -36,8 +36,8 @@ TEST_F(BallCycle, TheFirstPanelLightsOneLightARowAndNamesTheBall) {
                                     ballcycle::ratingLight(Person::Bowler, bow.rating),
                                     ballcycle::confidenceLight(Person::Bowler, bow.confidence),
                                     ballcycle::formLight(Person::Bowler, bow.form)};
-    EXPECT_TRUE(lit.count("batRatingRed_mc"));  // rated High
-    EXPECT_TRUE(lit.count("bowFormAmber_mc"));  // form Medium
+    EXPECT_TRUE(lit.count("batRatingAmberRed_mc"));  // rated MediumHigh
+    EXPECT_TRUE(lit.count("bowFormAmber_mc"));       // form Medium
     for (const std::string& light : ballcycle::allLevelLights()) {
         EXPECT_EQ(shown(light), lit.count(light) == 1) << light;
     }
@@ -45,9 +45,9 @@ TEST_F(BallCycle, TheFirstPanelLightsOneLightARowAndNamesTheBall) {
     EXPECT_FALSE(shown("pitchAmber_mc"));
     EXPECT_FALSE(shown("pitchGreen_mc"));
 
-    EXPECT_EQ(text("PressToPlay_txt"), "Rowan Askew to face A. Brennock");
-    EXPECT_EQ(text("scoreBox_mc.runstoget_txt"), "England require 151 off 120 balls");
-    EXPECT_EQ(text("number_txt"), "11");
+    EXPECT_EQ(text("PressToPlay_txt"), "Oliver Ashby-Crane to face Tate Brinsmead");
+    EXPECT_EQ(text("scoreBox_mc.runstoget_txt"), "England require 101 off 120 balls");
+    EXPECT_EQ(text("number_txt"), "16");
     EXPECT_EQ(clip("hold_mc").currentFrame(), 1);
     EXPECT_TRUE(clip("scoreBox_mc.overScore_mc").playing());
     EXPECT_TRUE(shown("scoreBox_mc"));
@@ -60,28 +60,28 @@ TEST_F(BallCycle, TheFirstPanelLightsOneLightARowAndNamesTheBall) {
 
 TEST_F(BallCycle, EachWeatherHasItsIconReportAndPitchLight) {
     struct Case {
-        const char* weather;
+        core::Weather weather;
         const char* icon;
         const char* light;
         const char* report;
     };
     const Case cases[] = {
-        {"Sunny", "sunny_mc", "pitchGreen_mc",
+        {core::Weather::Sunny, "sunny_mc", "pitchGreen_mc",
          "Very flat pitch. Fantastic for batting nothing in this pitch for the bowlers."},
-        {"Sunny Spells to Sunny", "sunny_mc", "pitchGreen_mc",
+        {core::Weather::SunnySpellsToSunny, "sunny_mc", "pitchGreen_mc",
          "Great pitch for batting. May be the occasional ball that swings or seams."},
-        {"Sunny Spells", "sunnyspells_mc", "pitchAmber_mc",
+        {core::Weather::SunnySpells, "sunnyspells_mc", "pitchAmber_mc",
          "Good even pitch this. You can bat on it but also something there for the bowlers."},
-        {"Sunny Spells to Overcast", "sunnyspells_mc", "pitchAmber_mc",
+        {core::Weather::SunnySpellsToOvercast, "sunnyspells_mc", "pitchAmber_mc",
          "The bowlers might have a slight edge on this pitch but not impossible to score on."},
-        {"Sunny Spells to Very Overcast", "overcast_mc", "pitchRed_mc",
+        {core::Weather::SunnySpellsToVeryOvercast, "overcast_mc", "pitchRed_mc",
          "Very Difficult for batting on this pitch. Will need to wait for a bad ball."},
-        {"Very Overcast", "overcast_mc", "pitchRed_mc",
+        {core::Weather::VeryOvercast, "overcast_mc", "pitchRed_mc",
          "This pitch is doing a lot and really difficult for batting. A bowlers paradise!"},
     };
     // One match after another on the same controller, so each also follows another weather.
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.weather);
+        SCOPED_TRACE(std::string(core::kWeather(c.weather)));
         start({.weather = c.weather});
         for (const char* icon : {"sunny_mc", "sunnyspells_mc", "overcast_mc"}) {
             EXPECT_EQ(shown(std::string("intro_mc.") + icon), std::string(icon) == c.icon) << icon;
@@ -157,7 +157,7 @@ TEST_F(BallCycle, AnExtraThatPassesTheTargetWinsAtOnce) {
     for (BallLevel extra : {BallLevel::WideBall, BallLevel::NoBall}) {
         for (int short_ : {0, 1}) {
             SCOPED_TRACE(std::string(core::kBallLevel(extra)) + (short_ ? " level" : " past"));
-            start({.target = 40});
+            start({.overs = core::OversSetting::Five, .target = 40});
             game.match.totalScore = 40 - short_;
             const int extrasBefore = game.match.extrasTotal;
             bowl(extra);
@@ -407,7 +407,9 @@ TEST_F(BallCycle, TheNextStrikersCategoryComesFromTheCompetitionsColumn) {
     for (int competition : {0, 1}) {
         start({.competition = competition});
         dotBall();  // leaves the first striker on strike
-        game.match.batsmanScoringEnd = batsmanName(11);
+        // The fourth of England's eleven bats in the lower order of one competition and opens
+        // in the other.
+        game.match.batsmanScoringEnd = game.match.batsmen[4].name;
         bowl(BallLevel::Good);
         stage.random().queue({0.0});
         toJudgement();
@@ -418,7 +420,7 @@ TEST_F(BallCycle, TheNextStrikersCategoryComesFromTheCompetitionsColumn) {
 
 TEST_F(BallCycle, TwentyOversAreBowledInTheFixedOrderAndThenTheInningsEnds) {
     // England bowl: their first bowler is rated High, the second MediumHigh.
-    start({.battingTeam = 2, .bowlingTeam = 1, .target = 500, .speed = GameSpeed::Fast});
+    start({.battingTeam = 2, .bowlingTeam = 1, .speed = GameSpeed::Fast});
     // Every draw in the middle of its list: a good ball down the leg side, left alone for a dot.
     stage.random().pinAll(0.5);
     const std::vector<int> designed{1, 2, 1, 2, 3, 4, 3, 5, 4, 5, 6, 3, 4, 5, 4, 3, 2, 1, 2, 1};
@@ -429,7 +431,7 @@ TEST_F(BallCycle, TwentyOversAreBowledInTheFixedOrderAndThenTheInningsEnds) {
             if (ball == 1) {
                 bowled.push_back(game.run.currentBowlerCon.back() - '0');
                 EXPECT_EQ(text("PressToPlay_txt"), game.match.batsmanScoringEnd + " to face " +
-                                                       bowlerName(1, bowled.back()));
+                                                       game.run.bowlerTeam[1][bowled.back()]);
             }
             if (over == 1 && ball <= 2) {
                 // The new bowler is named at once; his points count from his second ball.

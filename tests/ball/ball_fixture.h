@@ -1,18 +1,20 @@
 #pragma once
-// A match on the real match screen, set up by the stand-in set-up, with helpers that bowl a
-// delivery of a chosen quality, side and line by queueing the numbers its draws take.
+// A match on the real match screen, set up by the real set-up from the squad screen's confirm,
+// with helpers that bowl a delivery of a chosen quality, side and line by queueing the numbers
+// its draws take.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ball/ball_tables.h"
 #include "core/game_controller.h"
-#include "match_set_up_stand_in.h"
+#include "match_start.h"
 #include "stage/stage.h"
 
 namespace balltest {
@@ -20,13 +22,37 @@ namespace balltest {
 using core::BallLevel;
 using core::BallSide;
 
+// The match a test plays: the user's team bats against a team of the test's choosing (met in a
+// semi-final, the stage that lets the test choose the opponent).
+struct MatchOptions {
+    int battingTeam = 1;  // England
+    int bowlingTeam = 0;  // Australia
+    core::Weather weather = core::Weather::SunnySpells;
+    core::OversSetting overs = core::OversSetting::Twenty;
+    std::optional<int> target{};  // none: the lowest the weather gives
+    core::GameSpeed speed = core::GameSpeed::Medium;
+    int competition = 0;  // 0 "Ardentia", 1 "Ardentia 16"
+    core::Level3 batsmanForm = core::Level3::Medium;
+    core::Level3 bowlerForm = core::Level3::Medium;
+};
+
 class BallCycle : public ::testing::Test {
   protected:
     stage::Stage stage;
     core::GameController game{stage};
     MatchOptions options;
 
-    void start() { startMatch(game, options); }
+    void start() {
+        tournamenttest::startMatch(game, {.battingTeam = options.battingTeam,
+                                          .knockOutOpponent = options.bowlingTeam,
+                                          .overs = options.overs,
+                                          .speed = options.speed,
+                                          .competition = options.competition,
+                                          .weather = options.weather,
+                                          .target = options.target,
+                                          .batsmanForm = options.batsmanForm,
+                                          .bowlerForm = options.bowlerForm});
+    }
     void start(const MatchOptions& o) {
         options = o;
         start();

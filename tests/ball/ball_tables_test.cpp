@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ball/ball_tables.h"
-#include "match_set_up_stand_in.h"
+#include "tournament/tables.h"
 
 namespace {
 
@@ -66,7 +66,10 @@ TEST(Tables, ListsHoldTheQualitiesInDrawOrder) {
 TEST(Tables, TheColumnIsTheBowlingSidesBestRating) {
     for (int team = 0; team < core::kTeamCount; ++team) {
         core::PerBowler<core::Bowler> bowlers;
-        for (int k = 1; k <= 6; ++k) bowlers[k].rating = balltest::bowlerRating(team, k);
+        for (int k = 1; k <= 6; ++k) {
+            bowlers[k].rating = tournament::kBowlerRatings[static_cast<std::size_t>(team)]
+                                                          [static_cast<std::size_t>(k - 1)];
+        }
         SCOPED_TRACE(std::string(core::kTeams[static_cast<std::size_t>(team)].name));
         EXPECT_EQ(ballcycle::bestBowlerRating(bowlers),
                   team == 9 ? RatingLevel::MediumHigh : RatingLevel::High);

@@ -39,25 +39,31 @@ TEST_F(Controller, StartsOnTheIntroScreenWithTheMenuUnderTheSplash) {
 struct ScreenCase {
     core::ScreenNumber number;
     const char* rootName;
+    // Two screens lead on from their set-up at once: between matches to the squad for the next
+    // match (from the first match of a run), the pass screen to the end screen.
+    core::ScreenNumber endsOn;
+    const char* endRootName;
 };
 
 class EveryScreen : public Controller, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(EveryScreen, AMoveMakesItCurrentUnderItsName) {
     stage.gotoScreen(GetParam().number);
-    EXPECT_EQ(stage.currentScreen(), GetParam().number);
-    EXPECT_EQ(stage.root().name(), GetParam().rootName);
+    EXPECT_EQ(stage.currentScreen(), GetParam().endsOn);
+    EXPECT_EQ(stage.root().name(), GetParam().endRootName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen,
-                         ::testing::Values(ScreenCase{core::IntroScreen, "IntroScreen"},
-                                           ScreenCase{core::BetweenMatchesScreen,
-                                                      "BetweenMatchesScreen"},
-                                           ScreenCase{core::SquadScreen, "SquadScreen"},
-                                           ScreenCase{core::MatchScreen, "MatchScreen"},
-                                           ScreenCase{core::PassScreen, "PassScreen"},
-                                           ScreenCase{core::EndScreen, "EndScreen"}),
-                         [](const auto& info) { return std::string(info.param.rootName); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, EveryScreen,
+    ::testing::Values(
+        ScreenCase{core::IntroScreen, "IntroScreen", core::IntroScreen, "IntroScreen"},
+        ScreenCase{core::BetweenMatchesScreen, "BetweenMatchesScreen", core::SquadScreen,
+                   "SquadScreen"},
+        ScreenCase{core::SquadScreen, "SquadScreen", core::SquadScreen, "SquadScreen"},
+        ScreenCase{core::MatchScreen, "MatchScreen", core::MatchScreen, "MatchScreen"},
+        ScreenCase{core::PassScreen, "PassScreen", core::EndScreen, "EndScreen"},
+        ScreenCase{core::EndScreen, "EndScreen", core::EndScreen, "EndScreen"}),
+    [](const auto& info) { return std::string(info.param.rootName); });
 
 TEST_F(Controller, AReenteredScreenStartsFromItsArtAndRunsItsSetUpOnce) {
     stage::Node& splash = stage.at("splashIntro");

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "figure_names.h"
 #include "figures/figures.h"
 #include "stage/node.h"
 
@@ -26,24 +27,14 @@ struct Figure {
     Maker make;
 };
 
-const Figure kOffSide{"newbatsman_MC_55", figures::newbatsman_MC_55};
-const Figure kLegSide{"newbatsmanLEG_MC_116", figures::newbatsmanLEG_MC_116};
-const Figure kLeave{"newbatsmanLEAVE_MC_167", figures::newbatsmanLEAVE_MC_167};
-const Figure kBowler{"bowler_mc_209", figures::bowler_mc_209};
-const Figure kNonStriker{"bgd_52", figures::bgd_52};
-const Figure kStart{"start_btn_247", figures::start_btn_247};
+const Figure kOffSide{"newbatsman_MC_55", [] { return figures::newbatsman_MC_55(); }};
+const Figure kLegSide{"newbatsmanLEG_MC_116", [] { return figures::newbatsmanLEG_MC_116(); }};
+const Figure kLeave{"newbatsmanLEAVE_MC_167", [] { return figures::newbatsmanLEAVE_MC_167(); }};
+const Figure kBowler{"bowler_mc_209", [] { return figures::bowler_mc_209(); }};
+const Figure kNonStriker{"bgd_52", [] { return figures::bgd_52(); }};
+const Figure kStart{"start_btn_247", [] { return figures::start_btn_247(); }};
 
-// A name the kit painting addresses: a kit part, its pose number and the figure's own ending.
-bool isKitName(std::string_view name) {
-    for (const std::string_view ending : {"OtherBatsman", "Field"}) {
-        if (name.ends_with(ending)) name.remove_suffix(ending.size());
-    }
-    while (!name.empty() && name.back() >= '0' && name.back() <= '9') name.remove_suffix(1);
-    for (const std::string_view kind : {"helmet", "shirt", "stripe", "legs", "pads", "skin"}) {
-        if (name == kind) return true;
-    }
-    return false;
-}
+using figurestest::isKitName;
 
 // The kit parts that the clip's current frame shows.
 Names kitPartsShown(const stage::Clip& clip) {

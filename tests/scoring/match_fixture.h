@@ -1,7 +1,8 @@
 #pragma once
-// A match in progress on the real match screen, its fields set as a match set-up sets them,
-// and the ball cycle's part of a ball (counting the delivery, wides, no-balls) played by small
-// stand-ins until the ball cycle is in the game.
+// A match in progress on the real match screen, set up by the real set-up from the squad
+// screen's confirm (India bat against England, with invented names in India's first eleven slots
+// and England's attack), and the ball cycle's part of a ball (counting the delivery, wides,
+// no-balls) played by small stand-ins so that each scoring result can be called on its own.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "core/game_controller.h"
+#include "match_start.h"
 #include "stage/stage.h"
 
 namespace scoringtest {
@@ -40,37 +42,27 @@ struct Match : ::testing::Test {
     core::GameController game{stage};
     core::MatchState& m = game.match;
 
-    Match() {
-        stage.gotoScreen(core::MatchScreen);
-        setUpMatch("20 Overs", 150);
-    }
+    Match() { setUpMatch("20 Overs", 150); }
 
     void setUpMatch(const std::string& overs, int target) {
-        game.run.iLeague1 = kIndia;
-        game.run.iLeague2 = kEngland;
-        m.battingteam1 = "India";
-        m.bowlingteam2 = "England";
-        m.oversSelected = overs;
-        m.target = target;
+        const tournamenttest::MatchChoice choice{.battingTeam = kIndia,
+                                                 .overs = *core::kOversSetting.parse(overs)};
+        tournamenttest::chooseInMenu(game, choice);
         for (int n = 1; n <= 11; ++n) {
-            m.batsmen[n].name = kEleven[static_cast<std::size_t>(n - 1)];
-            game.run.skinColourBatsman[n] = n % 2 == 1 ? "white" : "brown";
+            game.run.squadArray[n] = kEleven[static_cast<std::size_t>(n - 1)];
         }
         for (int k = 1; k <= 6; ++k) {
             game.run.bowlerTeam[kEngland][k] = kBowlers[static_cast<std::size_t>(k - 1)];
         }
-        m.batsmanScoringEnd = m.batsmen[1].name;
-        m.batsmanNonScoringEnd = m.batsmen[2].name;
-        m.nextBatsmanArray = {"b11", "b10", "b9", "b8", "b7", "b6", "b5", "b4", "b3"};
-        // The handlers the set-up binds.
-        stage.at("celebration_mc")
-            .bind(stage::InputKind::Tap, "removeCelebration",
-                  [this](const stage::InputEvent& e) { game.removeCelebration(e); });
-        stage.at("partnership_mc")
-            .bind(stage::InputKind::Tap, "removePartnership",
-                  [this](const stage::InputEvent& e) { game.removePartnership(e); });
-        stage.at("hold_mc").bind(stage::InputKind::Tap, "holdStrikeClicked",
-                                 [this](const stage::InputEvent& e) { game.holdStrikeClicked(e); });
+        // A knock-out match, whose opponent the test may choose.
+        game.run.gameNumber = 5;
+        game.run.iLeague2 = kEngland;
+        tournamenttest::confirmEleven(game, choice);
+        // The chase the tests need, whatever total the weather gave.
+        m.target = target;
+        for (int n = 1; n <= 11; ++n) {
+            game.run.skinColourBatsman[n] = n % 2 == 1 ? "white" : "brown";
+        }
         prepareBall();
     }
 

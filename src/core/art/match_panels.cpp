@@ -320,14 +320,14 @@ void addBowlingScoreboard(Clip& root) {
 
 // --- the cards -------------------------------------------------------------------------------
 
-void addCards(Clip& root) {
+void addCards(Clip& root, const figures::Teams& teams) {
     // The cards are 420 x 270, laid in the middle of the ground.
     const double x = (kGroundArea.w - 420) / 2;
     const double y = kGroundArea.y + (kGroundArea.h - 270) / 2;
     const std::array<std::pair<const char*, std::shared_ptr<stage::Clip>>, 3> cards{{
-        {"out_mc", figures::outscorecard_353()},
-        {"celebration_mc", figures::cele_339()},
-        {"partnership_mc", figures::partnership_346()},
+        {"out_mc", figures::outscorecard_353(teams)},
+        {"celebration_mc", figures::cele_339(teams)},
+        {"partnership_mc", figures::partnership_346(teams)},
     }};
     for (const auto& [name, c] : cards) {
         c->setName(name);
@@ -937,11 +937,13 @@ void addFixtureNotes(Clip& root) {
 
 }  // namespace
 
-void addMatchPanels(stage::Clip& root) {
+void addMatchPanels(stage::Clip& root) { addMatchPanels(root, figures::Teams{}); }
+
+void addMatchPanels(stage::Clip& root, const figures::Teams& teams) {
     addScorecardButton(root);
     addBattingScoreboard(root);
     addBowlingScoreboard(root);
-    addCards(root);
+    addCards(root, teams);
     addMatchSummary(root);
     addTables(root);
     addIntro(root);

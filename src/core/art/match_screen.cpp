@@ -542,7 +542,7 @@ std::shared_ptr<stage::Clip> pressHint() {
     return c;
 }
 
-void addPreBallPanel(stage::Clip& root) {
+void addPreBallPanel(stage::Clip& root, const figures::Teams& teams) {
     root.add(batsmanHeading());
     root.add(artText("bowlerText_mc", {kBowlLightsX - 8, kHeadingY, 4 * kLightStep + kLight + 16, 20},
                      textStyle(14, colour::kGold, true, stage::Align::Centre), "BOWLER"));
@@ -575,7 +575,7 @@ void addPreBallPanel(stage::Clip& root) {
                        {{-165, 0.42}, {-150, 0.44}, {-135, 0.46}, {-120, 0.45}, {140, 0.44}, {-90, 0.4}, {90, 0.42}, {-30, 0.9}, {30, 0.9}}));
 
     root.add(pressHint());
-    auto start = figures::start_btn_247();
+    auto start = figures::start_btn_247(teams);
     start->setName("start_btn");
     start->setPosition(96, 548);
     root.add(start);
@@ -778,24 +778,24 @@ void addDeck(stage::Clip& root) {
 
 // --- the players ----------------------------------------------------------------------------------
 
-void addPlayers(stage::Clip& root) {
-    auto nonStriker = figures::bgd_52();
+void addPlayers(stage::Clip& root, const figures::Teams& teams) {
+    auto nonStriker = figures::bgd_52(teams);
     nonStriker->setName({});
     nonStriker->setPosition(288, 282);
     root.add(nonStriker);
 
-    auto bowler = figures::bowler_mc_209();
+    auto bowler = figures::bowler_mc_209(teams);
     bowler->setName("bowler_mc");
     bowler->setPosition(226, kBowlerFeetY);
     root.add(bowler);
 
     // The three striker figures stand on the same spot; the logic shows the one it plays.
-    const std::pair<const char*, std::shared_ptr<stage::Clip> (*)()> strikers[] = {
+    const std::pair<const char*, std::shared_ptr<stage::Clip> (*)(const figures::Teams&)> strikers[] = {
         {"batsman_mc", figures::newbatsman_MC_55},
         {"batsmanLeg_mc", figures::newbatsmanLEG_MC_116},
         {"batsmanLeave_mc", figures::newbatsmanLEAVE_MC_167}};
     for (const auto& [name, make] : strikers) {
-        auto s = make();
+        auto s = make(teams);
         s->setName(name);
         s->setPosition(kPitchX, kStrikerFeetY);
         // Drawn as a right-hander, whose off side seen from behind is the screen's right; turned
@@ -808,22 +808,24 @@ void addPlayers(stage::Clip& root) {
 
 }  // namespace
 
-std::shared_ptr<stage::Clip> buildMatchScreen() {
+std::shared_ptr<stage::Clip> buildMatchScreen() { return buildMatchScreen(figures::Teams{}); }
+
+std::shared_ptr<stage::Clip> buildMatchScreen(const figures::Teams& teams) {
     auto root = stage::clip("MatchScreen");
     root->add(ground());
     root->add(label("number_txt", {398, 492, 60, 60}, textStyle(26, colour::kWhite, true, stage::Align::Centre), "23"));
     root->add(zone("rect_mc", kFrontZone));
     root->add(zone("rect1_mc", kBehindZone));
-    addPlayers(*root);
+    addPlayers(*root, teams);
     addBallClips(*root);
     addExtrasClips(*root);
     addShotClips(*root);
     addResultLines(*root);
-    addPreBallPanel(*root);
+    addPreBallPanel(*root, teams);
     addScoreBox(*root);
     addDeliveryCaptions(*root);
     addDeck(*root);
-    addMatchPanels(*root);
+    addMatchPanels(*root, teams);
     return root;
 }
 

@@ -6,12 +6,19 @@
 
 #include "stage/node.h"
 
+namespace figures {
+struct Teams;
+}
+
 namespace core::art {
 
 std::shared_ptr<stage::Clip> buildIntroScreen();
 std::shared_ptr<stage::Clip> buildBetweenMatchesScreen();
 std::shared_ptr<stage::Clip> buildSquadScreen();
 std::shared_ptr<stage::Clip> buildMatchScreen();
+// The match screen whose figures and cards dress in the sides `teams` reads; the overload
+// without it lays figures that keep their drawn colours.
+std::shared_ptr<stage::Clip> buildMatchScreen(const figures::Teams& teams);
 std::shared_ptr<stage::Clip> buildPassScreen();
 std::shared_ptr<stage::Clip> buildEndScreen();
 
@@ -19,6 +26,7 @@ std::shared_ptr<stage::Clip> buildEndScreen();
 // three cards, the match intro, the fixture panels and notes, the match summary, the group
 // tables), added on top of what `buildMatchScreen` has laid.
 void addMatchPanels(stage::Clip& root);
+void addMatchPanels(stage::Clip& root, const figures::Teams& teams);
 
 // The intro screen's created pictures, made anew at every entry and laid at (0, 0).
 std::shared_ptr<stage::Clip> makeIntroMenuButtons();

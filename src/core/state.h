@@ -250,8 +250,5 @@ struct BallState {
     bool holdStrikeBool = false;
 };
 
-// The skin shades of the card figures.
-inline constexpr std::array<stage::Rgb, 3> kSkinColourMakeBrown{0x573A32, 0x533730, 0x472B22};
-inline constexpr std::array<stage::Rgb, 3> kSkinColourMakeWhite{0xA58471, 0x80645C, 0x8B6F60};
 
 }  // namespace core

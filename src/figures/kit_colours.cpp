@@ -9,24 +9,33 @@ namespace figures {
 
 std::string_view kitPartName(KitPart part) {
     switch (part) {
-        case KitPart::Helmet: return "helmet";
-        case KitPart::Shirt: return "shirt";
-        case KitPart::Stripe: return "stripe";
-        case KitPart::Legs: return "legs";
-        case KitPart::Pads: return "pads";
+        case KitPart::Helmet:
+            return "helmet";
+        case KitPart::Shirt:
+            return "shirt";
+        case KitPart::Stripe:
+            return "stripe";
+        case KitPart::Legs:
+            return "legs";
+        case KitPart::Pads:
+            return "pads";
     }
     return "helmet";
 }
 
 namespace {
-bool isTeam(int team) { return team >= 0 && team < static_cast<int>(kKitColours.size()); }
+bool isTeam(int team) {
+    return team >= 0 && team < static_cast<int>(kKitColours.size());
+}
 }  // namespace
 
 const Kit* kitOf(int team) {
     return isTeam(team) ? &kKitColours[static_cast<std::size_t>(team)].kit : nullptr;
 }
 
-const Kit* fielderKitOf(int team) { return team == 0 ? &kAustraliaFielderKit : kitOf(team); }
+const Kit* fielderKitOf(int team) {
+    return team == 0 ? &kAustraliaFielderKit : kitOf(team);
+}
 
 const std::optional<stage::Rgb>* bowlerSkinOf(int team) {
     return isTeam(team) ? &kBowlerSkin[static_cast<std::size_t>(team)] : nullptr;

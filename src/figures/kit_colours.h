@@ -17,7 +17,7 @@ namespace figures {
 // comes from `kBowlerSkin`, not from the kit.
 enum class KitPart { Helmet, Shirt, Stripe, Legs, Pads };
 inline constexpr std::array<KitPart, 5> kKitParts{KitPart::Helmet, KitPart::Shirt, KitPart::Stripe,
-                                                   KitPart::Legs, KitPart::Pads};
+                                                  KitPart::Legs, KitPart::Pads};
 // "helmet", "shirt", "stripe", "legs", "pads": the start of the part's name.
 std::string_view kitPartName(KitPart part);
 
@@ -27,11 +27,16 @@ struct Kit {
 
     constexpr stage::Rgb operator[](KitPart part) const {
         switch (part) {
-            case KitPart::Helmet: return helmet;
-            case KitPart::Shirt: return shirt;
-            case KitPart::Stripe: return stripe;
-            case KitPart::Legs: return legs;
-            case KitPart::Pads: return pads;
+            case KitPart::Helmet:
+                return helmet;
+            case KitPart::Shirt:
+                return shirt;
+            case KitPart::Stripe:
+                return stripe;
+            case KitPart::Legs:
+                return legs;
+            case KitPart::Pads:
+                return pads;
         }
         return helmet;
     }
@@ -44,7 +49,7 @@ struct TeamKit {
 };
 
 // By team index 0..9 (Australia .. Netherlands). Most teams wear their pads in their trousers'
-// colour; Bangladesh wear them in the helmet's dark green and the Netherlands in the stripe's navy.
+// colour; Bangladesh wear them in the helmet's near-black and the Netherlands in the stripe's navy.
 inline constexpr std::array<TeamKit, 10> kKitColours{{
     {"Aus", {0x111210, 0x111210, 0xF0CB56, 0x111210, 0x111210}},
     {"Eng", {0x392E3A, 0xEB543A, 0x342D36, 0x342D36, 0x342D36}},
@@ -62,8 +67,16 @@ inline constexpr std::array<TeamKit, 10> kKitColours{{
 // neutral tint, which shows the skin as it is drawn.
 inline constexpr stage::Rgb kBowlerSkinColour = 0x674D2A;
 inline constexpr std::array<std::optional<stage::Rgb>, 10> kBowlerSkin{{
-    std::nullopt, std::nullopt, kBowlerSkinColour, std::nullopt, kBowlerSkinColour,
-    std::nullopt, kBowlerSkinColour, kBowlerSkinColour, kBowlerSkinColour, std::nullopt,
+    std::nullopt,       // Australia
+    std::nullopt,       // England
+    kBowlerSkinColour,  // India
+    std::nullopt,       // New Zealand
+    kBowlerSkinColour,  // Pakistan
+    std::nullopt,       // South Africa
+    kBowlerSkinColour,  // Sri Lanka
+    kBowlerSkinColour,  // West Indies
+    kBowlerSkinColour,  // Bangladesh
+    std::nullopt,       // Netherlands
 }};
 
 // The start figure's fielder does not field in Australia's black and gold but in olive with a

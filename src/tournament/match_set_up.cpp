@@ -273,7 +273,7 @@ void GameController::setUpMatchScreen() {
         }
     }
 
-    // 2. The cards' six skin shades are constants of the game (kSkinColourMakeBrown, ...White).
+    // 2. The cards' six skin shades are constants of the game (figures::kCardSkinShades).
 
     // 3. The strength model starts from nothing.
     ball.holdStrikeBool = false;

@@ -42,7 +42,7 @@ constexpr std::array<Row, 10> kExpected{{
 }};
 
 class TeamKits : public testing::TestWithParam<int> {
-protected:
+  protected:
     const Row& expected() const { return kExpected[static_cast<std::size_t>(GetParam())]; }
 };
 
@@ -70,7 +70,8 @@ TEST_P(TeamKits, TheStartFiguresFielderDepartsForAustraliaAlone) {
     const int t = GetParam();
     ASSERT_NE(figures::fielderKitOf(t), nullptr);
     if (t == 0) {
-        EXPECT_EQ(*figures::fielderKitOf(t), (Kit{0x515514, 0x515514, 0xDE271F, 0x515514, 0x515514}));
+        EXPECT_EQ(*figures::fielderKitOf(t),
+                  (Kit{0x515514, 0x515514, 0xDE271F, 0x515514, 0x515514}));
     } else {
         EXPECT_EQ(*figures::fielderKitOf(t), expected().kit);
     }
@@ -78,7 +79,8 @@ TEST_P(TeamKits, TheStartFiguresFielderDepartsForAustraliaAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Teams, TeamKits, testing::Range(0, 10),
                          [](const testing::TestParamInfo<int>& info) {
-                             return std::string(kExpected[static_cast<std::size_t>(info.param)].key);
+                             return std::string(
+                                 kExpected[static_cast<std::size_t>(info.param)].key);
                          });
 
 TEST(KitColours, PadsFollowTheLegsButForBangladeshAndTheNetherlands) {
@@ -125,7 +127,9 @@ TEST(KitColours, NoTeamOutsideTheTenHasAKit) {
 // --- the card figures' skin ---------------------------------------------------------------------
 
 // Perceived lightness, enough to order shades of one tone.
-int lightness(Rgb c) { return 299 * stage::red(c) + 587 * stage::green(c) + 114 * stage::blue(c); }
+int lightness(Rgb c) {
+    return 299 * stage::red(c) + 587 * stage::green(c) + 114 * stage::blue(c);
+}
 
 TEST(CardSkinShades, EachToneHasItsThreeShades) {
     using Shades = std::array<Rgb, 3>;

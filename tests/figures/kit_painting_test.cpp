@@ -51,8 +51,10 @@ struct Paint {
 using Painting = std::vector<Paint>;
 
 Painting batsman(const std::string& ending) {
-    return {{"helmet" + ending, Source::Helmet}, {"shirt" + ending, Source::Shirt},
-            {"stripe" + ending, Source::Stripe}, {"legs" + ending, Source::Legs},
+    return {{"helmet" + ending, Source::Helmet},
+            {"shirt" + ending, Source::Shirt},
+            {"stripe" + ending, Source::Stripe},
+            {"legs" + ending, Source::Legs},
             {"pads" + ending, Source::Pads}};
 }
 
@@ -66,12 +68,18 @@ Painting bowler(int pose) {
 Tint colourOf(Source source, int team) {
     const Kit& kit = figures::kKitColours[static_cast<std::size_t>(team)].kit;
     switch (source) {
-        case Source::Helmet: return kit.helmet;
-        case Source::Shirt: return kit.shirt;
-        case Source::Stripe: return kit.stripe;
-        case Source::Legs: return kit.legs;
-        case Source::Pads: return kit.pads;
-        case Source::BowlerSkin: return figures::kBowlerSkin[static_cast<std::size_t>(team)];
+        case Source::Helmet:
+            return kit.helmet;
+        case Source::Shirt:
+            return kit.shirt;
+        case Source::Stripe:
+            return kit.stripe;
+        case Source::Legs:
+            return kit.legs;
+        case Source::Pads:
+            return kit.pads;
+        case Source::BowlerSkin:
+            return figures::kBowlerSkin[static_cast<std::size_t>(team)];
     }
     return std::nullopt;
 }
@@ -88,25 +96,35 @@ struct Play {
 struct Animated {
     const char* name;
     Maker make;
-    bool readsBowling;             // the bowler dresses in the bowling side, the strikers in the batting
-    std::vector<Play> runs;         // as the ball cycle plays it
-    int strokeStart;               // the frame that takes the side's colours for a whole stroke
+    bool readsBowling;       // the bowler dresses in the bowling side, the strikers in the batting
+    std::vector<Play> runs;  // as the ball cycle plays it
+    int strokeStart;         // the frame that takes the side's colours for a whole stroke
     std::map<int, Painting> paints;  // the painting frames
 };
 
-void PrintTo(const Animated& a, std::ostream* os) { *os << a.name; }
+void PrintTo(const Animated& a, std::ostream* os) {
+    *os << a.name;
+}
 
 Animated offSide() {
-    Animated a{"newbatsman_MC_55", [](const Teams& t) { return figures::newbatsman_MC_55(t); },
-               false, {{1, 50}, {51, 62}}, 51, {}};
+    Animated a{"newbatsman_MC_55",
+               [](const Teams& t) { return figures::newbatsman_MC_55(t); },
+               false,
+               {{1, 50}, {51, 62}},
+               51,
+               {}};
     a.paints[1] = batsman("");
     for (int k = 1; k <= 12; ++k) a.paints[50 + k] = batsman(std::to_string(k));
     return a;
 }
 
 Animated legSide() {
-    Animated a{"newbatsmanLEG_MC_116", [](const Teams& t) { return figures::newbatsmanLEG_MC_116(t); },
-               false, {{1, 50}, {51, 70}}, 51, {}};
+    Animated a{"newbatsmanLEG_MC_116",
+               [](const Teams& t) { return figures::newbatsmanLEG_MC_116(t); },
+               false,
+               {{1, 50}, {51, 70}},
+               51,
+               {}};
     for (int k = 1; k <= 10; ++k) a.paints[49 + 2 * k] = batsman(std::to_string(k));
     return a;
 }
@@ -114,15 +132,22 @@ Animated legSide() {
 Animated leave() {
     Animated a{"newbatsmanLEAVE_MC_167",
                [](const Teams& t) { return figures::newbatsmanLEAVE_MC_167(t); },
-               false, {{1, 50}, {51, 60}}, 51, {}};
+               false,
+               {{1, 50}, {51, 60}},
+               51,
+               {}};
     a.paints[1] = batsman("");
     for (int k = 1; k <= 10; ++k) a.paints[50 + k] = batsman(std::to_string(k));
     return a;
 }
 
 Animated bowlerFigure() {
-    Animated a{"bowler_mc_209", [](const Teams& t) { return figures::bowler_mc_209(t); }, true,
-               {{1, 1}, {2, 43}}, 20, {}};
+    Animated a{"bowler_mc_209",
+               [](const Teams& t) { return figures::bowler_mc_209(t); },
+               true,
+               {{1, 1}, {2, 43}},
+               20,
+               {}};
     for (int p = 1; p <= 12; ++p) a.paints[18 + 2 * p] = bowler(p);
     return a;
 }
@@ -142,7 +167,7 @@ void markUnpainted(stage::Clip& clip) {
 
 // What each kit part should show, frame after frame, and the check of every part against it.
 class Model {
-public:
+  public:
     explicit Model(const stage::Clip& clip) : clip_(clip) {}
 
     void paint(const Painting& p, int team) {
@@ -161,7 +186,7 @@ public:
         }
     }
 
-private:
+  private:
     const stage::Clip& clip_;
     std::map<std::string, Tint> expected_;
 };
@@ -175,7 +200,8 @@ void playChecked(const Animated& a, stage::Clip& clip, Model& model, const Play&
         if (const auto it = a.paints.find(f); it != a.paints.end() && wornTeam >= 0) {
             model.paint(it->second, wornTeam);
         }
-        model.check(std::string(a.name) + " as " + keyOf(wornTeam) + ", frame " + std::to_string(f));
+        model.check(std::string(a.name) + " as " + keyOf(wornTeam) + ", frame " +
+                    std::to_string(f));
         if (f == a.strokeStart && afterStrokeStart) afterStrokeStart();
     };
     clip.gotoAndPlay(run.from);
@@ -189,7 +215,7 @@ void playChecked(const Animated& a, stage::Clip& clip, Model& model, const Play&
 }
 
 class AnimatedKit : public testing::TestWithParam<std::tuple<Animated, int>> {
-protected:
+  protected:
     const Animated& figure() const { return std::get<0>(GetParam()); }
     int team() const { return std::get<1>(GetParam()); }
     int& side() { return figure().readsBowling ? sides.bowling : sides.batting; }
@@ -293,7 +319,9 @@ struct SpotCase {
     std::vector<std::pair<std::string, Tint>> parts;
 };
 
-void PrintTo(const SpotCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const SpotCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Spots : public testing::TestWithParam<SpotCase> {};
 
@@ -311,20 +339,40 @@ TEST_P(Spots, PartsShowTheirTeamsOwnValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, Spots,
-    testing::Values(
-        SpotCase{"BangladeshPadsInTheHelmetsGreen", offSide(), 8, {1, 1},
-                 {{"legs", 0x329428}, {"pads", 0x222926}, {"helmet", 0x222926}}},
-        SpotCase{"NetherlandsPadsInTheStripesNavy", leave(), 9, {51, 60},
-                 {{"legs10", 0xD6562E}, {"pads10", 0x1F2E35}, {"stripe10", 0x1F2E35}}},
-        SpotCase{"EnglandsTwoDarks", legSide(), 1, {51, 69},
-                 {{"helmet10", 0x392E3A}, {"stripe10", 0x342D36}, {"pads10", 0x342D36},
-                  {"shirt10", 0xEB543A}}},
-        SpotCase{"AustraliaInBlackAndGold", offSide(), 0, {51, 62},
-                 {{"helmet12", 0x111210}, {"stripe12", 0xF0CB56}}},
-        SpotCase{"IndiasBowlerSkin", bowlerFigure(), 2, {2, 42},
-                 {{"skin12", 0x674D2A}, {"shirt12", 0x4493CF}, {"stripe12", 0xFF5800}}},
-        SpotCase{"TheBowlersFirstPosesHaveNoStripeToPaint", bowlerFigure(), 7, {2, 24},
-                 {{"skin3", 0x674D2A}, {"shirt3", 0xBE3135}, {"stripe4", std::nullopt}}}),
+    testing::Values(SpotCase{"BangladeshPadsInTheHelmetsGreen",
+                             offSide(),
+                             8,
+                             {1, 1},
+                             {{"legs", 0x329428}, {"pads", 0x222926}, {"helmet", 0x222926}}},
+                    SpotCase{"NetherlandsPadsInTheStripesNavy",
+                             leave(),
+                             9,
+                             {51, 60},
+                             {{"legs10", 0xD6562E}, {"pads10", 0x1F2E35}, {"stripe10", 0x1F2E35}}},
+                    SpotCase{"EnglandsTwoDarks",
+                             legSide(),
+                             1,
+                             {51, 69},
+                             {{"helmet10", 0x392E3A},
+                              {"stripe10", 0x342D36},
+                              {"pads10", 0x342D36},
+                              {"shirt10", 0xEB543A}}},
+                    SpotCase{"AustraliaInBlackAndGold",
+                             offSide(),
+                             0,
+                             {51, 62},
+                             {{"helmet12", 0x111210}, {"stripe12", 0xF0CB56}}},
+                    SpotCase{"IndiasBowlerSkin",
+                             bowlerFigure(),
+                             2,
+                             {2, 42},
+                             {{"skin12", 0x674D2A}, {"shirt12", 0x4493CF}, {"stripe12", 0xFF5800}}},
+                    SpotCase{
+                        "TheBowlersFirstPosesHaveNoStripeToPaint",
+                        bowlerFigure(),
+                        7,
+                        {2, 24},
+                        {{"skin3", 0x674D2A}, {"shirt3", 0xBE3135}, {"stripe4", std::nullopt}}}),
     [](const testing::TestParamInfo<SpotCase>& info) { return std::string(info.param.what); });
 
 TEST(BowlerSkin, ATeamWithTheDrawnSkinClearsTheColourOfTheOneBefore) {
@@ -359,7 +407,7 @@ TEST_P(StillFigures, TheNonStrikerWearsTheBattingHelmetAndShirtAlone) {
     const Kit& kit = figures::kKitColours[static_cast<std::size_t>(team)].kit;
     for (const auto& child : clip->children()) {
         const std::string& n = child->name();
-        const Tint want = n == "helmet1OtherBatsman" ? Tint{kit.helmet}
+        const Tint want = n == "helmet1OtherBatsman"  ? Tint{kit.helmet}
                           : n == "shirt1OtherBatsman" ? Tint{kit.shirt}
                                                       : std::nullopt;
         EXPECT_EQ(child->tint(), want) << n;
@@ -376,9 +424,11 @@ TEST_P(StillFigures, TheStartFiguresBatsmanBatsAndItsFielderFields) {
                               ? Kit{0x515514, 0x515514, 0xDE271F, 0x515514, 0x515514}
                               : figures::kKitColours[static_cast<std::size_t>(bowling)].kit;
         for (const auto& [ending, kit] : {std::pair{"1", bat}, std::pair{"1Field", field}}) {
-            EXPECT_EQ(clip->child(std::string("helmet") + ending)->tint(), Tint{kit.helmet}) << where;
+            EXPECT_EQ(clip->child(std::string("helmet") + ending)->tint(), Tint{kit.helmet})
+                << where;
             EXPECT_EQ(clip->child(std::string("shirt") + ending)->tint(), Tint{kit.shirt}) << where;
-            EXPECT_EQ(clip->child(std::string("stripe") + ending)->tint(), Tint{kit.stripe}) << where;
+            EXPECT_EQ(clip->child(std::string("stripe") + ending)->tint(), Tint{kit.stripe})
+                << where;
             EXPECT_EQ(clip->child(std::string("legs") + ending)->tint(), Tint{kit.legs}) << where;
             EXPECT_EQ(clip->child(std::string("pads") + ending)->tint(), Tint{kit.pads}) << where;
         }
@@ -397,7 +447,9 @@ TEST_P(StillFigures, TheStartFiguresBatsmanBatsAndItsFielderFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Teams, StillFigures, testing::Range(0, 10),
-                         [](const testing::TestParamInfo<int>& info) { return std::string(keyOf(info.param)); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(keyOf(info.param));
+                         });
 
 TEST(StillFigures, AustraliaBattingWearsItsOwnRowOnTheStartFigure) {
     Sides sides{0, 3};
@@ -415,7 +467,8 @@ TEST(StillFigures, EachSideOutsideTheTenLeavesItsOwnFigureAlone) {
         int batting, bowling;
         bool batsmanPainted, fielderPainted;
     };
-    for (const Case& c : {Case{10, 4, false, true}, Case{4, -1, true, false}, Case{-1, 10, false, false}}) {
+    for (const Case& c :
+         {Case{10, 4, false, true}, Case{4, -1, true, false}, Case{-1, 10, false, false}}) {
         Sides sides{c.batting, c.bowling};
         auto start = figures::start_btn_247(sides.teams());
         auto nonStriker = figures::bgd_52(sides.teams());
@@ -424,12 +477,15 @@ TEST(StillFigures, EachSideOutsideTheTenLeavesItsOwnFigureAlone) {
         start->runOwedScript();
         nonStriker->runOwedScript();
         for (const char* kind : {"helmet", "shirt", "stripe", "legs", "pads"}) {
-            EXPECT_EQ(start->child(std::string(kind) + "1")->tint() != Tint{kUnpainted}, c.batsmanPainted)
+            EXPECT_EQ(start->child(std::string(kind) + "1")->tint() != Tint{kUnpainted},
+                      c.batsmanPainted)
                 << kind << " batting " << c.batting;
-            EXPECT_EQ(start->child(std::string(kind) + "1Field")->tint() != Tint{kUnpainted}, c.fielderPainted)
+            EXPECT_EQ(start->child(std::string(kind) + "1Field")->tint() != Tint{kUnpainted},
+                      c.fielderPainted)
                 << kind << " bowling " << c.bowling;
         }
-        EXPECT_EQ(nonStriker->child("helmet1OtherBatsman")->tint() != Tint{kUnpainted}, c.batsmanPainted);
+        EXPECT_EQ(nonStriker->child("helmet1OtherBatsman")->tint() != Tint{kUnpainted},
+                  c.batsmanPainted);
     }
 }
 
@@ -440,7 +496,9 @@ struct CardCase {
     std::function<std::shared_ptr<stage::Clip>(const Teams&)> make;
 };
 
-void PrintTo(const CardCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CardCase kCards[] = {
     {"outscorecard_353", [](const Teams& t) { return figures::outscorecard_353(t); }},
@@ -456,7 +514,8 @@ TEST_P(Cards, OnlyTheBattingSidesFramePaintsAndOnlyHelmetShirtAndStripe) {
     auto card = std::get<0>(GetParam()).make(sides.teams());
     markUnpainted(*card);
     Model model(*card);
-    const Painting kit{{"helmet1", Source::Helmet}, {"shirt1", Source::Shirt}, {"stripe1", Source::Stripe}};
+    const Painting kit{
+        {"helmet1", Source::Helmet}, {"shirt1", Source::Shirt}, {"stripe1", Source::Stripe}};
     for (int frame = 1; frame <= 10; ++frame) {
         card->gotoAndStop(frame);
         if (frame == team + 1) model.paint(kit, team);
@@ -469,7 +528,8 @@ TEST_P(Cards, OnlyTheBattingSidesFramePaintsAndOnlyHelmetShirtAndStripe) {
     model.check("shown again");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, Cards, testing::Combine(testing::ValuesIn(kCards), testing::Range(0, 10)),
+INSTANTIATE_TEST_SUITE_P(Cards, Cards,
+                         testing::Combine(testing::ValuesIn(kCards), testing::Range(0, 10)),
                          [](const testing::TestParamInfo<Cards::ParamType>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     keyOf(std::get<1>(info.param));
@@ -479,13 +539,15 @@ TEST(CardsOnStage, ANewCardPaintsAustraliasKitOnlyWhenAustraliaBats) {
     for (const int batting : {0, 2, 10}) {
         Sides sides{batting, 1};
         stage::Stage stage;
-        stage.defineScreen(1, {"Screen", [&] {
+        stage.defineScreen(1, {"Screen",
+                               [&] {
                                    auto root = stage::clip("Screen");
                                    auto card = figures::outscorecard_353(sides.teams());
                                    card->setName("out_mc");
                                    root->add(card);
                                    return root;
-                               }, {}});
+                               },
+                               {}});
         stage.gotoScreen(1);
         const Tint want = batting == 0 ? Tint{0x111210} : std::nullopt;
         EXPECT_EQ(stage.at("out_mc.helmet1").tint(), want) << keyOf(batting);

@@ -16,7 +16,9 @@ namespace {
 using figures::Kit;
 using Tint = std::optional<stage::Rgb>;
 
-const Kit& kitOf(int team) { return *figures::kitOf(team); }
+const Kit& kitOf(int team) {
+    return *figures::kitOf(team);
+}
 
 struct MatchScreen : testing::Test {
     stage::Stage stage;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "match_fixture.h"
@@ -9,8 +10,9 @@
 namespace {
 
 using core::GameController;
-using core::kSkinColourMakeBrown;
-using core::kSkinColourMakeWhite;
+// The card skin shades, part k in shade k.
+constexpr std::array<stage::Rgb, 3> kSkinColourMakeBrown{0x573A32, 0x533730, 0x472B22};
+constexpr std::array<stage::Rgb, 3> kSkinColourMakeWhite{0xA58471, 0x80645C, 0x8B6F60};
 using scoringtest::Match;
 
 struct Skin : Match {

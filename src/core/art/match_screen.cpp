@@ -790,7 +790,8 @@ void addPlayers(stage::Clip& root, const figures::Teams& teams) {
     root.add(bowler);
 
     // The three striker figures stand on the same spot; the logic shows the one it plays.
-    const std::pair<const char*, std::shared_ptr<stage::Clip> (*)(const figures::Teams&)> strikers[] = {
+    using Maker = std::shared_ptr<stage::Clip> (*)(const figures::Teams&);
+    const std::pair<const char*, Maker> strikers[] = {
         {"batsman_mc", figures::newbatsman_MC_55},
         {"batsmanLeg_mc", figures::newbatsmanLEG_MC_116},
         {"batsmanLeave_mc", figures::newbatsmanLEAVE_MC_167}};

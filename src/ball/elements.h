@@ -1,23 +1,21 @@
 #pragma once
-// How the ball cycle reaches the match screen: every element by its path from the screen's
-// root. A missing element is a fault in the art, so each helper throws std::out_of_range naming
-// the path rather than acting on nothing.
+// How the ball cycle reaches the match screen (the shared helpers of core/elements.h) and the
+// names of the elements it drives together.
 
 #include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "core/game_controller.h"
+#include "core/elements.h"
 
 namespace ballcycle {
 
-inline void show(core::GameController& game, std::string_view path) {
-    game.stage().at(path).show();
-}
-inline void hide(core::GameController& game, std::string_view path) {
-    game.stage().at(path).hide();
-}
+using core::clipAt;
+using core::hide;
+using core::show;
+using core::write;
+using core::writeNumber;
 inline void hideAll(core::GameController& game, std::initializer_list<std::string_view> paths) {
     for (std::string_view p : paths) hide(game, p);
 }
@@ -25,13 +23,7 @@ inline void showAll(core::GameController& game, std::initializer_list<std::strin
     for (std::string_view p : paths) show(game, p);
 }
 inline stage::Clip& clip(core::GameController& game, std::string_view path) {
-    return game.stage().clipAt(path);
-}
-inline void write(core::GameController& game, std::string_view path, std::string text) {
-    game.stage().textAt(path).setText(std::move(text));
-}
-inline void writeNumber(core::GameController& game, std::string_view path, int value) {
-    write(game, path, std::to_string(value));
+    return clipAt(game, path);
 }
 
 // The delivery's light and its three captions.

@@ -7,26 +7,6 @@
 
 namespace scoring {
 
-stage::Node& element(core::GameController& game, std::string_view path) {
-    return game.stage().at(path);
-}
-
-stage::Clip& clipAt(core::GameController& game, std::string_view path) {
-    return game.stage().clipAt(path);
-}
-
-void write(core::GameController& game, std::string_view path, std::string_view text) {
-    game.stage().textAt(path).setText(std::string(text));
-}
-
-void writeNumber(core::GameController& game, std::string_view path, double value, int decimals) {
-    write(game, path, core::formatNumber(value, decimals));
-}
-
-void setVisible(core::GameController& game, std::string_view path, bool visible) {
-    element(game, path).setVisible(visible);
-}
-
 std::string stripTextPath(int slot) {
     const std::string k = std::to_string(slot);
     return "scoreBox_mc.overScore_mc.scoreBall" + k + "_mc.scoreBall" + k + "_txt";

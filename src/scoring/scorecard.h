@@ -6,16 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_controller.h"
+#include "core/elements.h"
 
 namespace scoring {
 
-stage::Node& element(core::GameController& game, std::string_view path);
-stage::Clip& clipAt(core::GameController& game, std::string_view path);
-void write(core::GameController& game, std::string_view path, std::string_view text);
-// A number in its shortest form, to `decimals` places.
-void writeNumber(core::GameController& game, std::string_view path, double value, int decimals = 0);
-void setVisible(core::GameController& game, std::string_view path, bool visible);
+using core::clipAt;
+using core::element;
+using core::setVisible;
+using core::write;
+using core::writeNumber;
 
 // The text of over-strip slot k (1..6) in the score box.
 std::string stripTextPath(int slot);

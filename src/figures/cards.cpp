@@ -424,7 +424,7 @@ void teamFrames(stage::Clip& c, const Teams& teams) {
     std::vector<std::string> shared;
     for (const auto& child : c.children()) shared.push_back(child->name());
     for (const core::Team& team : core::kTeams) {
-        auto name = field("teamRibbon" + std::to_string(team.index + 1), {200, 0, 174, 46}, 13,
+        auto name = field("teamRibbon" + std::to_string(team.index + 1), {200, 0, 174, 46}, 14,
                           colour::kWhite, true, stage::Align::Right, std::string(team.nameUpper));
         c.add(name);
     }
@@ -452,7 +452,7 @@ void fourSixTiles(stage::Clip& c, double x, double y, double w, double h) {
     const double gap = 8, tw = (w - gap) / 2;
     const auto one = [&](double tx, const char* caption, const char* name) {
         c.add(tile(std::string(caption) + "Tile", {tx, y, tw, h}));
-        c.add(field(std::string(caption) + "Caption", {tx, y + 3, tw, 13}, 10, colour::kMuted, true,
+        c.add(field(std::string(caption) + "Caption", {tx, y + 3 - 2.5, tw, 18}, 14, colour::kMuted, true,
                     stage::Align::Centre, caption));
         c.add(field(name, {tx, y + 14, tw, h - 15}, 19, colour::kWhite, true, stage::Align::Centre,
                     "0"));
@@ -462,8 +462,10 @@ void fourSixTiles(stage::Clip& c, double x, double y, double w, double h) {
 }
 
 std::shared_ptr<stage::Text> comment(std::string sample) {
-    return field("TMStext_txt", {14, 230, kCardW - 28, 40}, 13, 0xE6ECF3, false,
-                 stage::Align::Centre, std::move(sample), "DejaVu Sans Condensed");
+    auto t = field("TMStext_txt", {14, 230, kCardW - 28, 40}, 14, 0xE6ECF3, false,
+                   stage::Align::Centre, std::move(sample), "DejaVu Sans Condensed");
+    t->style().wrap = true;
+    return t;
 }
 
 }  // namespace
@@ -479,11 +481,11 @@ std::shared_ptr<stage::Clip> outscorecard_353(const Teams& teams) {
                  "b Bowler 1", "DejaVu Sans Condensed"));
     c->add(field("outbatsmans1totalscore_txt", {x, 108, 104, 54}, 42, colour::kGold, true,
                  stage::Align::Left, "0"));
-    c->add(field("runsCaption", {x, 160, 96, 16}, 11, colour::kMuted, true, stage::Align::Left,
+    c->add(field("runsCaption", {x, 159, 96, 18}, 14, colour::kMuted, true, stage::Align::Left,
                  "RUNS"));
     fourSixTiles(*c, 290, 114, 116, 44);
     c->add(tile("teamTile", {x, 186, w, 36}));
-    c->add(field("teamCaption", {x + 12, 186, 110, 36}, 11, colour::kMuted, true,
+    c->add(field("teamCaption", {x + 12, 186, 110, 36}, 14, colour::kMuted, true,
                  stage::Align::Left, "TEAM SCORE"));
     c->add(field("totalscore_txt", {x + 104, 186, 66, 36}, 20, colour::kWhite, true,
                  stage::Align::Right, "0"));
@@ -503,11 +505,11 @@ std::shared_ptr<stage::Clip> cele_339(const Teams& teams) {
     const double x = 180, w = 226;
     c->add(field("celBatsman1_txt", {x, 56, w, 30}, 17, colour::kWhite, true, stage::Align::Left,
                  "Batsman 1", "DejaVu Sans Condensed"));
-    c->add(field("reachesCaption", {x, 86, w, 18}, 11, colour::kMuted, true, stage::Align::Left,
+    c->add(field("reachesCaption", {x, 86, w, 18}, 14, colour::kMuted, true, stage::Align::Left,
                  "BRINGS UP"));
     c->add(field("celbatsmanstotalscore_txt", {x, 100, w, 60}, 54, colour::kGold, true,
                  stage::Align::Left, "50"));
-    c->add(field("runsCaption", {x, 158, w, 16}, 11, colour::kMuted, true, stage::Align::Left,
+    c->add(field("runsCaption", {x, 157, w, 18}, 14, colour::kMuted, true, stage::Align::Left,
                  "RUNS"));
     fourSixTiles(*c, x, 180, w, 42);
     c->add(comment("Well played, take a bow"));
@@ -533,7 +535,7 @@ std::shared_ptr<stage::Clip> partnership_346(const Teams& teams) {
     c->add(tile("runsTile", {x, 128, w, 94}));
     c->add(field("celbatsmanstotalscore_txt", {x, 130, w, 64}, 52, colour::kGold, true,
                  stage::Align::Centre, "50"));
-    c->add(field("runsCaption", {x, 194, w, 22}, 11, colour::kMuted, true, stage::Align::Centre,
+    c->add(field("runsCaption", {x, 194, w, 22}, 14, colour::kMuted, true, stage::Align::Centre,
                  "RUNS TOGETHER"));
     c->add(comment("Building a stand together"));
     teamFrames(*c, teams);

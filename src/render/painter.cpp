@@ -156,7 +156,8 @@ void paintText(QPainter& p, const stage::Text& text, const Tint& tint) {
     font.setBold(style.bold);
     p.setFont(font);
     p.setPen(colourOf(style.colour, 1, tint));
-    p.drawText(rectOf(text.box()), qtAlignment(style.align) | Qt::AlignVCenter | Qt::TextSingleLine,
+    p.drawText(rectOf(text.box()), qtAlignment(style.align) | Qt::AlignVCenter |
+                                                (style.wrap ? Qt::TextWordWrap : Qt::TextSingleLine),
                QString::fromStdString(text.text()));
 }
 
@@ -210,6 +211,7 @@ std::uint64_t artOf(const stage::Node& node) {
         h.add(t.style().font);
         h.add(t.style().size);
         h.add(t.style().bold);
+        h.add(t.style().wrap);
         h.add(static_cast<std::uint64_t>(t.style().colour));
         h.add(static_cast<int>(t.style().align));
         return h.value();

@@ -74,6 +74,9 @@ struct TextStyle {
     bool bold = false;
     Rgb colour = 0x000000;
     Align align = Align::Left;
+    // Long texts the game writes (pitch reports, wicket comments) may break onto further lines
+    // within the box instead of being cut at its edge.
+    bool wrap = false;
 };
 
 // Short constructors for art tables.

@@ -60,7 +60,7 @@ const std::vector<BallClip>& ballClips() {
             const char* name;
             int window;
         };
-        const Speed speeds[] = {{"beginner", 24}, {"slow", 16}, {"medium", 12}, {"fast", 8}};
+        const Speed speeds[] = {{"beginner", 24}, {"slow", 18}, {"medium", 14}, {"fast", 9}};
         std::vector<BallClip> out;
         for (char side : {'H', 'L'}) {
             for (int rank = 0; rank < 4; ++rank) {

@@ -335,6 +335,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextAlign,
                                            AlignCase{"right", stage::Align::Right}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Text, ALongWrappedTextBreaksOntoASecondLineInsideItsBox) {
+    stage::TextStyle style;
+    style.size = 14;
+    style.colour = 0x2040C0;
+    const std::string line = "Good even pitch here with bounce for both sides";
+    const Ink single = inkOf(paintText(style, line));
+    style.wrap = true;
+    const Ink wrapped = inkOf(paintText(style, line));
+    ASSERT_TRUE(single.any() && wrapped.any());
+    // One line is cut at the box's right edge; wrapped, the words take two lines within it.
+    EXPECT_GT(wrapped.maxY - wrapped.minY, 1.6 * (single.maxY - single.minY));
+    EXPECT_GE(wrapped.minY, kTextBox.y);
+    EXPECT_LT(wrapped.maxY, kTextBox.bottom());
+    EXPECT_GE(wrapped.minX, kTextBox.x);
+    EXPECT_LT(wrapped.maxX, kTextBox.right());
+}
+
 TEST(Text, TakesItsColourBoldnessAndTint) {
     stage::TextStyle style;
     style.size = 24;

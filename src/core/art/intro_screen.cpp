@@ -187,7 +187,7 @@ void addSelector(stage::Clip& menu, const Selector& s, double top) {
     well->setTakesInput(false);
     back->addAt(well, 0);
     auto& caption = back->add(label({}, {wellX - backX, -rowY, wellW, 18},
-                                    textStyle(13, colour::kGold, true, stage::Align::Centre), s.caption));
+                                    textStyle(14, colour::kGold, true, stage::Align::Centre), s.caption));
     caption.setTakesInput(false);
     menu.add(back);
     menu.add(label(s.display, {wellX, top + rowY, wellW, 52},
@@ -340,7 +340,7 @@ std::shared_ptr<stage::Clip> makeSplashIntro() {
                          stage::pen(0xFFFFFF, 1.5, 0.7)),
     }));
     tap.add(label({}, pill, textStyle(25, colour::kWhite, true, stage::Align::Centre), "Tap to play"));
-    tap.add(label({}, {0, 760, 480, 20}, textStyle(12, 0x6F8399, false, stage::Align::Centre),
+    tap.add(label({}, {0, 760, 480, 20}, textStyle(14, 0x6F8399, false, stage::Align::Centre),
                   "A game of strokes, nerve and timing"));
     return splash;
 }

@@ -68,7 +68,7 @@ void sheet(stage::Clip& p, const std::string& title) {
 void footer(stage::Clip& p, const std::string& hint, double y = 752) {
     p.add(decor(
         {stage::roundRect(140, y, 200, 26, 13, dark(0.3), stage::pen(colour::kGold, 1, 0.5))}));
-    p.add(art({140, y, 200, 26}, 12, colour::kMuted, true, Align::Centre, hint));
+    p.add(art({140, y, 200, 26}, 14, colour::kMuted, true, Align::Centre, hint));
 }
 
 // A rounded inset for a group of figures.
@@ -122,12 +122,12 @@ void addScorecardButton(Clip& root) {
         stage::line({14, 14.5}, {21, 14.5}, stage::pen(0x2C4A66, 1.2)),
         stage::line({14, 18}, {19, 18}, stage::pen(0x2C4A66, 1.2)),
     }));
-    p.add(art({28, 0, 84, 28}, 12, colour::kGold, true, Align::Centre, "SCORECARD"));
+    p.add(art({22, 0, 96, 28}, 14, colour::kGold, true, Align::Centre, "SCORECARD", kCondensed));
     // The two choices open to the left of the pill, on its row, clear of the panel below.
     auto& batting =
-        p.add(captionButton("scorecardBatting_btn", {-216, 0, 100, 28}, 0x2D5F8F, "Batting", 13));
+        p.add(captionButton("scorecardBatting_btn", {-216, 0, 100, 28}, 0x2D5F8F, "Batting", 14));
     auto& bowling =
-        p.add(captionButton("scorecardBowling_btn", {-108, 0, 100, 28}, 0x2D5F8F, "Bowling", 13));
+        p.add(captionButton("scorecardBowling_btn", {-108, 0, 100, 28}, 0x2D5F8F, "Bowling", 14));
     batting.hide();
     bowling.hide();
 }
@@ -151,14 +151,14 @@ void addBattingScoreboard(Clip& root) {
     auto& p = root.add(panel("scoreboardBatting_mc"));
     sheet(p, "BATTING SCORECARD");
     teamsLine(p, 48, 20);
-    p.add(field("venueandweather_txt", {20, 80, 440, 20}, 13, colour::kMuted, false, Align::Centre,
+    p.add(field("venueandweather_txt", {20, 80, 440, 20}, 14, colour::kMuted, false, Align::Centre,
                 "Mirpur, Sunny"));
 
     // The innings, one row per batting position.
     const double top = 106, rowH = 31;
     p.add(headerBand({16, top, 448, 22}));
     const auto head = [&](double x, double w, const char* t, Align a) {
-        p.add(art({x, top, w, 22}, 11, colour::kMuted, true, a, t));
+        p.add(art({x, top, w, 22}, 14, colour::kMuted, true, a, t));
     };
     head(34, 150, "BATSMAN", Align::Left);
     head(188, 118, "BOWLER", Align::Left);
@@ -172,20 +172,20 @@ void addBattingScoreboard(Clip& root) {
         if (n > 2) marker.hide();
         p.add(field("scoreboardBatsman" + num(n) + "_txt", {34, y, 154, rowH}, 14, colour::kWhite,
                     false, Align::Left, "Batsman " + num(n), kCondensed));
-        p.add(field("scoreboardBowler" + num(n) + "_txt", {188, y, 118, rowH}, 13, colour::kMuted,
+        p.add(field("scoreboardBowler" + num(n) + "_txt", {188, y, 118, rowH}, 14, colour::kMuted,
                     false, Align::Left, " ", kCondensed));
         p.add(field("scoreboardbatsmans" + num(n) + "totalscore_txt", {306, y, 42, rowH}, 15,
                     colour::kWhite, true, Align::Right, "0"));
-        p.add(field("scoreboardbatsmans" + num(n) + "totalballs_txt", {350, y, 40, rowH}, 13,
+        p.add(field("scoreboardbatsmans" + num(n) + "totalballs_txt", {350, y, 40, rowH}, 14,
                     colour::kMuted, false, Align::Right, "0"));
-        p.add(field("batsmans" + num(n) + "StrikeRate_txt", {394, y, 60, rowH}, 13, colour::kMuted,
+        p.add(field("batsmans" + num(n) + "StrikeRate_txt", {394, y, 60, rowH}, 14, colour::kMuted,
                     false, Align::Right, "-"));
     }
 
     // The partnership at the crease.
     const double py = top + 24 + 11 * rowH + 6;  // 477
     p.add(inset({16, py, 448, 44}));
-    p.add(art({28, py + 3, 200, 16}, 10, colour::kMuted, true, Align::Left, "PARTNERSHIP"));
+    p.add(art({28, py + 3 - 1, 200, 18}, 14, colour::kMuted, true, Align::Left, "PARTNERSHIP"));
     p.add(field("partnershipInfo_txt", {28, py + 18, 340, 24}, 14, colour::kWhite, false,
                 Align::Left, "Batsman 1 and Batsman 2", kCondensed));
     p.add(field("partnershipTotal_txt", {372, py, 80, 44}, 22, colour::kGold, true, Align::Right,
@@ -195,26 +195,26 @@ void addBattingScoreboard(Clip& root) {
     const double ty = py + 52;  // 529
     p.add(inset({16, ty, 220, 92}));
     p.add(inset({244, ty, 220, 92}));
-    p.add(art({16, ty + 4, 220, 16}, 10, colour::kMuted, true, Align::Centre, "SCORE"));
-    p.add(art({244, ty + 4, 220, 16}, 10, colour::kMuted, true, Align::Centre, "TARGET"));
+    p.add(art({16, ty + 4 - 1, 220, 18}, 14, colour::kMuted, true, Align::Centre, "SCORE"));
+    p.add(art({244, ty + 4 - 1, 220, 18}, 14, colour::kMuted, true, Align::Centre, "TARGET"));
     scoreTrio(p, "scoreboardtotalscore_txt", "totalwicketsHyphen_txt", "totalwickets_txt", 126,
               ty + 20, 44, 34, colour::kWhite);
     scoreTrio(p, "target_txt", "targetWicketsHyphen_txt", "targetWickets_txt", 354, ty + 20, 44, 34,
               colour::kGold, "150", "6");
-    p.add(art({40, ty + 64, 64, 24}, 11, colour::kMuted, true, Align::Right, "OVERS"));
+    p.add(art({40, ty + 64, 64, 24}, 14, colour::kMuted, true, Align::Right, "OVERS"));
     p.add(field("over_txt", {108, ty + 64, 40, 24}, 16, colour::kWhite, true, Align::Right, "0"));
     p.add(art({148, ty + 64, 8, 24}, 16, colour::kWhite, true, Align::Centre, "."));
     p.add(field("totalballs_txt", {156, ty + 64, 40, 24}, 16, colour::kWhite, true, Align::Left,
                 "0"));
-    p.add(art({244, ty + 64, 220, 24}, 11, colour::kMuted, false, Align::Centre, "to win"));
+    p.add(art({244, ty + 64, 220, 24}, 14, colour::kMuted, false, Align::Centre, "to win"));
 
     // Run rates.
     const double ry = ty + 100;  // 629
     p.add(inset({16, ry, 220, 44}));
     p.add(inset({244, ry, 220, 44}));
-    p.add(art({28, ry, 130, 44}, 11, colour::kMuted, true, Align::Left, "REQUIRED RATE"));
+    p.add(art({28, ry, 130, 44}, 14, colour::kMuted, true, Align::Left, "REQUIRED RATE"));
     p.add(field("requiredrr_txt", {160, ry, 66, 44}, 20, colour::kGold, true, Align::Right, "0"));
-    p.add(art({256, ry, 130, 44}, 11, colour::kMuted, true, Align::Left, "CURRENT RATE"));
+    p.add(art({256, ry, 130, 44}, 14, colour::kMuted, true, Align::Left, "CURRENT RATE"));
     p.add(field("mytext", {388, ry, 66, 44}, 20, colour::kWhite, true, Align::Right, "0"));
 
     // Extras.
@@ -231,7 +231,7 @@ void addBattingScoreboard(Clip& root) {
         const double x = 16 + static_cast<double>(i) * 114;
         p.add(inset({x, ey, 106, 56}));
         p.add(
-            art({x, ey + 5, 106, 16}, 10, colour::kMuted, true, Align::Centre, extras[i].caption));
+            art({x, ey + 5 - 1, 106, 18}, 14, colour::kMuted, true, Align::Centre, extras[i].caption));
         p.add(field(extras[i].name, {x, ey + 20, 106, 32}, 20, colour::kWhite, true, Align::Centre,
                     "0"));
     }
@@ -245,7 +245,7 @@ void addBowlingScoreboard(Clip& root) {
     auto& p = root.add(panel("scoreboardBowling_mc"));
     sheet(p, "BOWLING SCORECARD");
     teamsLine(p, 48, 20);
-    p.add(art({120, 80, 112, 24}, 11, colour::kMuted, true, Align::Right, "SCORE"));
+    p.add(art({120, 80, 112, 24}, 14, colour::kMuted, true, Align::Right, "SCORE"));
     scoreTrio(p, "scoreboardtotalscore_txt", "totalwicketsHyphen_txt", "totalwickets_txt", 270, 78,
               28, 20, colour::kWhite);
 
@@ -259,8 +259,8 @@ void addBowlingScoreboard(Clip& root) {
         Align align;
     };
     constexpr std::array<Col, 7> cols{{
-        {24, 150, "BOWLER", "pos", "Bowler_txt", Align::Left},
-        {176, 52, "THIS OV", "totalballsBowler", "_txt", Align::Centre},
+        {24, 138, "BOWLER", "pos", "Bowler_txt", Align::Left},
+        {164, 66, "THIS OV", "totalballsBowler", "_txt", Align::Centre},
         {230, 40, "O", "overBowler", "_txt", Align::Centre},
         {272, 40, "M", "pos", "MDNS_txt", Align::Centre},
         {314, 44, "R", "pos", "RunsAg_txt", Align::Centre},
@@ -269,7 +269,7 @@ void addBowlingScoreboard(Clip& root) {
     }};
     p.add(headerBand({16, top, 448, 22}));
     for (const Col& c : cols) {
-        p.add(art({c.x, top, c.w, 22}, 11, colour::kMuted, true, c.align, c.caption));
+        p.add(art({c.x, top, c.w, 22}, 14, colour::kMuted, true, c.align, c.caption));
     }
     for (int k = 1; k <= 6; ++k) {
         const double y = top + 24 + (k - 1) * rowH;
@@ -285,23 +285,23 @@ void addBowlingScoreboard(Clip& root) {
 
     // Fall of wickets: the score when each wicket fell.
     const double fy = top + 24 + 6 * rowH + 14;  // 380
-    p.add(art({24, fy, 300, 18}, 11, colour::kGold, true, Align::Left, "FALL OF WICKETS"));
+    p.add(art({24, fy, 300, 18}, 14, colour::kGold, true, Align::Left, "FALL OF WICKETS"));
     for (int w = 1; w <= 10; ++w) {
         const double x = 16 + ((w - 1) % 5) * 90.4, y = fy + 22 + ((w - 1) / 5) * 48;
         p.add(inset({x, y, 84, 42}, 8));
         p.add(decor({stage::ellipse(x + 7, y + 11, 20, 20, stage::solid(colour::kPanelLine))}));
-        p.add(art({x + 7, y + 11, 20, 20}, 10, colour::kWhite, true, Align::Centre, num(w)));
+        p.add(art({x + 7, y + 11, 20, 20}, 14, colour::kWhite, true, Align::Centre, num(w)));
         p.add(field("fallofWkt" + num(w) + "_txt", {x + 30, y, 48, 42}, 17, colour::kWhite, true,
                     Align::Right, " "));
     }
 
     // Runs in each over, a compact grid of twenty.
     const double oy = fy + 22 + 2 * 48 + 12;  // 510
-    p.add(art({24, oy, 300, 18}, 11, colour::kGold, true, Align::Left, "RUNS PER OVER"));
+    p.add(art({24, oy, 300, 18}, 14, colour::kGold, true, Align::Left, "RUNS PER OVER"));
     for (int o = 1; o <= 20; ++o) {
         const double x = 16 + ((o - 1) % 10) * 45.0, y = oy + 22 + ((o - 1) / 10) * 52;
         p.add(inset({x, y, 43, 48}, 7));
-        p.add(art({x, y + 3, 43, 14}, 10, colour::kMuted, true, Align::Centre, num(o)));
+        p.add(art({x, y + 3 - 2, 43, 18}, 14, colour::kMuted, true, Align::Centre, num(o)));
         p.add(field("scorePerOver" + num(o) + "_txt", {x, y + 17, 43, 28}, 16, colour::kWhite, true,
                     Align::Centre, "-"));
     }
@@ -310,9 +310,9 @@ void addBowlingScoreboard(Clip& root) {
     const double by = oy + 22 + 2 * 52 + 10;  // 646
     p.add(inset({16, by, 220, 56}));
     p.add(inset({244, by, 220, 56}));
-    p.add(art({32, by, 100, 56}, 12, colour::kMuted, true, Align::Left, "FOURS"));
+    p.add(art({32, by, 100, 56}, 14, colour::kMuted, true, Align::Left, "FOURS"));
     p.add(field("totalFours_txt", {120, by, 100, 56}, 26, colour::kWhite, true, Align::Right, "0"));
-    p.add(art({260, by, 100, 56}, 12, colour::kMuted, true, Align::Left, "SIXES"));
+    p.add(art({260, by, 100, 56}, 14, colour::kMuted, true, Align::Left, "SIXES"));
     p.add(field("totalSixes_txt", {348, by, 100, 56}, 26, colour::kWhite, true, Align::Right, "0"));
     footer(p, "Tap to close");
     p.hide();
@@ -362,8 +362,8 @@ void addMatchSummary(Clip& root) {
     const double ty = 186;
     p.add(inset({16, ty, 220, 108}));
     p.add(inset({244, ty, 220, 108}));
-    p.add(art({16, ty + 6, 220, 16}, 10, colour::kMuted, true, Align::Centre, "SCORE"));
-    p.add(art({244, ty + 6, 220, 16}, 10, colour::kMuted, true, Align::Centre, "TARGET"));
+    p.add(art({16, ty + 6 - 1, 220, 18}, 14, colour::kMuted, true, Align::Centre, "SCORE"));
+    p.add(art({244, ty + 6 - 1, 220, 18}, 14, colour::kMuted, true, Align::Centre, "TARGET"));
     scoreTrio(p, "scoreboardtotalscore_txt", "totalwicketsHyphen_txt", "totalwickets_txt", 126,
               ty + 24, 48, 38, colour::kWhite);
     // The summary gives the target alone: the opposition's wickets stay hidden.
@@ -375,24 +375,24 @@ void addMatchSummary(Clip& root) {
     p.add(field("targetWickets_txt", {416, ty + 24, 40, 48}, 22, colour::kGold, true, Align::Left,
                 "6"))
         .hide();
-    p.add(art({36, ty + 76, 68, 24}, 11, colour::kMuted, true, Align::Right, "OVERS"));
+    p.add(art({36, ty + 76, 68, 24}, 14, colour::kMuted, true, Align::Right, "OVERS"));
     p.add(field("over_txt", {108, ty + 76, 40, 24}, 17, colour::kWhite, true, Align::Right, "0"));
     p.add(art({148, ty + 76, 8, 24}, 17, colour::kWhite, true, Align::Centre, "."));
     p.add(field("totalballs_txt", {156, ty + 76, 40, 24}, 17, colour::kWhite, true, Align::Left,
                 "0"));
-    p.add(art({244, ty + 76, 220, 24}, 11, colour::kMuted, false, Align::Centre, "to win"));
+    p.add(art({244, ty + 76, 220, 24}, 14, colour::kMuted, false, Align::Centre, "to win"));
 
     // The best four with the bat and with the ball.
     const auto best = [&](double y, const char* heading, const char* figure, const char* who,
                           const char* what, const char* sample) {
-        p.add(art({24, y, 240, 22}, 13, colour::kGold, true, Align::Left, heading));
-        p.add(art({300, y, 156, 22}, 11, colour::kMuted, true, Align::Right, figure));
+        p.add(art({24, y, 240, 22}, 14, colour::kGold, true, Align::Left, heading));
+        p.add(art({300, y, 156, 22}, 14, colour::kMuted, true, Align::Right, figure));
         for (int k = 1; k <= 4; ++k) {
             const double ry = y + 26 + (k - 1) * 40;
             p.add(rowBand({16, ry, 448, 40}, k % 2 == 1));
             p.add(decor({stage::ellipse(
                 26, ry + 8, 24, 24, stage::solid(k == 1 ? colour::kGold : colour::kPanelLine))}));
-            p.add(art({26, ry + 8, 24, 24}, 12, k == 1 ? 0x2A1A00 : colour::kWhite, true,
+            p.add(art({26, ry + 8, 24, 24}, 14, k == 1 ? 0x2A1A00 : colour::kWhite, true,
                       Align::Centre, num(k)));
             p.add(field(std::string("pos") + num(k) + who, {60, ry, 300, 40}, 16, colour::kWhite,
                         false, Align::Left, sample + num(k), kCondensed));
@@ -416,7 +416,7 @@ constexpr std::array<std::array<std::string_view, 5>, 2> kGroupTeams{{
 void addTables(Clip& root) {
     auto& p = root.add(panel("table_mc"));
     sheet(p, "GROUP TABLES");
-    p.add(art({20, 48, 440, 20}, 12, colour::kMuted, false, Align::Centre,
+    p.add(art({20, 48, 440, 20}, 14, colour::kMuted, false, Align::Centre,
               "The top two of each group go through to the semi-finals"));
     struct Col {
         const char* key;
@@ -434,10 +434,10 @@ void addTables(Clip& root) {
         p.add(inset({16, y0, 448, 300}, 12));
         p.add(art({30, y0 + 6, 200, 30}, 17, colour::kGold, true, Align::Left, "GROUP " + num(g)));
         p.add(headerBand({26, y0 + 40, 428, 24}));
-        p.add(art({26, y0 + 40, 26, 24}, 11, colour::kMuted, true, Align::Centre, "#"));
+        p.add(art({26, y0 + 40, 26, 24}, 14, colour::kMuted, true, Align::Centre, "#"));
         for (const Col& c : cols) {
             const bool team = std::string_view(c.key) == "Team";
-            p.add(art({c.x, y0 + 40, c.w, 24}, 11, colour::kMuted, true,
+            p.add(art({c.x, y0 + 40, c.w, 24}, 14, colour::kMuted, true,
                       team ? Align::Left : Align::Centre, c.caption));
         }
         for (int k = 1; k <= 5; ++k) {
@@ -462,7 +462,7 @@ void addTables(Clip& root) {
             }
         }
     }
-    p.add(art({20, 716, 440, 22}, 11, colour::kMuted, false, Align::Centre,
+    p.add(art({20, 716, 440, 22}, 14, colour::kMuted, false, Align::Centre,
               "P played   W won   L lost   PTS points   NRR net run rate"));
     footer(p, "Tap to continue");
     p.hide();
@@ -814,7 +814,7 @@ void addIntro(Clip& root) {
     }
     p.add(decor(std::move(scene)));
 
-    p.add(art({0, 40, 480, 20}, 12, colour::kMuted, true, Align::Centre, "TODAY'S MATCH"));
+    p.add(art({0, 40, 480, 20}, 14, colour::kMuted, true, Align::Centre, "TODAY'S MATCH"));
     p.add(field("introstage_txt", {0, 60, 480, 46}, 32, colour::kGold, true, Align::Centre,
                 "Group Stage"));
     p.add(decor({stage::line({120, 114}, {360, 114}, stage::pen(colour::kGold, 1.5, 0.7))}));
@@ -839,17 +839,17 @@ void addIntro(Clip& root) {
                 "AUS"));
     p.add(field("teamname2_txt", {rightX, 252, kFlagW, 40}, 30, colour::kWhite, true, Align::Centre,
                 "PAK"));
-    p.add(art({leftX, 290, kFlagW, 18}, 11, colour::kMuted, true, Align::Centre, "BATTING"));
-    p.add(art({rightX, 290, kFlagW, 18}, 11, colour::kMuted, true, Align::Centre, "BOWLING"));
+    p.add(art({leftX, 290, kFlagW, 18}, 14, colour::kMuted, true, Align::Centre, "BATTING"));
+    p.add(art({rightX, 290, kFlagW, 18}, 14, colour::kMuted, true, Align::Centre, "BOWLING"));
 
     // The ground.
-    p.add(art({0, 316, 480, 18}, 11, colour::kMuted, true, Align::Centre, "VENUE"));
+    p.add(art({0, 316, 480, 18}, 14, colour::kMuted, true, Align::Centre, "VENUE"));
     p.add(field("venue_txt", {0, 332, 480, 32}, 24, colour::kWhite, true, Align::Centre, "Mirpur"));
 
     // The conditions: the weather and how the pitch will play.
     const double cy = 384;
     p.add(card({14, cy, 452, 196}, 14));
-    p.add(art({30, cy + 8, 200, 22}, 12, colour::kGold, true, Align::Left, "CONDITIONS"));
+    p.add(art({30, cy + 8, 200, 22}, 14, colour::kGold, true, Align::Left, "CONDITIONS"));
     const double wx = 40, wy = cy + 36;
     p.add(weatherIcon("sunny_mc", sun(48, 38, 20), wx, wy));
     std::vector<Primitive> spells = sun(34, 28, 15);
@@ -860,15 +860,17 @@ void addIntro(Clip& root) {
     auto& overcast = p.add(weatherIcon("overcast_mc", std::move(grey), wx, wy));
     sunnySpells.hide();
     overcast.hide();
-    p.add(art({160, cy + 46, 290, 20}, 11, colour::kMuted, true, Align::Left, "PITCH REPORT"));
+    p.add(art({160, cy + 46, 290, 20}, 14, colour::kMuted, true, Align::Left, "PITCH REPORT"));
     p.add(
         art({160, cy + 66, 290, 24}, 15, colour::kWhite, true, Align::Left, "Read the conditions"));
-    p.add(art({160, cy + 90, 290, 20}, 12, colour::kMuted, false, Align::Left,
+    p.add(art({160, cy + 90, 290, 20}, 14, colour::kMuted, false, Align::Left,
               "They decide how the ball behaves"));
-    p.add(decor({stage::roundRect(22, cy + 130, 436, 56, 10, dark(0.3),
+    p.add(decor({stage::roundRect(12, cy + 130, 456, 56, 10, dark(0.3),
                                   stage::pen(colour::kPanelLine, 1))}));
-    p.add(field("TMStext_txt", {22, cy + 130, 436, 56}, 11, colour::kWhite, false, Align::Centre,
-                "A true surface with even bounce for both sides.", kCondensed));
+    p.add(field("TMStext_txt", {20, cy + 130, 440, 56}, 14, colour::kWhite, false, Align::Centre,
+                "A true surface with even bounce for both sides.", kCondensed))
+        .style()
+        .wrap = true;
 
     p.add(decor({stage::roundRect(120, 740, 240, 36, 18, stage::solid(colour::kPanelDeep, 0.85),
                                   stage::pen(colour::kGold, 1.5))}));
@@ -900,7 +902,7 @@ void addFixtures(Clip& root, int group, double y) {
     auto& p = root.add(panel("fixturesGroup" + num(group) + "_mc", 10, y));
     p.add(card({0, 0, 460, 352}, 14));
     p.add(art({18, 6, 200, 36}, 20, colour::kGold, true, Align::Left, "GROUP " + num(group)));
-    p.add(art({200, 6, 244, 36}, 11, colour::kMuted, true, Align::Right, "FIXTURES & RESULTS"));
+    p.add(art({200, 6, 244, 36}, 14, colour::kMuted, true, Align::Right, "FIXTURES & RESULTS"));
     p.add(decor({stage::line({16, 44}, {444, 44}, stage::pen(colour::kGold, 1, 0.5))}));
     int row = 0;
     for (const Fixture& f : kFixtures) {
@@ -909,7 +911,7 @@ void addFixtures(Clip& root, int group, double y) {
         p.add(rowBand({8, ry, 444, 29}, row % 2 == 0));
         p.add(decor({stage::roundRect(16, ry + 5, 40, 19, 9.5, stage::solid(colour::kPanelLine),
                                       stage::pen(colour::kGold, 1, 0.5))}));
-        p.add(art({16, ry + 5, 40, 19}, 11, colour::kGold, true, Align::Centre, num(f.number)));
+        p.add(art({16, ry + 5, 40, 19}, 14, colour::kGold, true, Align::Centre, num(f.number)));
         p.add(art({66, ry, 240, 29}, 14, colour::kWhite, false, Align::Left,
                   std::string(f.first) + "  v  " + std::string(f.second)));
         p.add(field("match" + num(f.number) + "_txt", {304, ry, 140, 29}, 14, colour::kGold, true,

@@ -18,6 +18,8 @@
 namespace core::art {
 namespace {
 
+constexpr const char* kCondensedFont = "DejaVu Sans Condensed";
+
 using stage::PathOp;
 using stage::Point;
 using stage::Primitive;
@@ -135,13 +137,14 @@ std::function<double(double)> bouncing(double pitchY, double atBat) {
     };
 }
 
-// The speed sets, slowest first: ground pixels a frame. The window spans 96 pixels of ground
-// between the zones, so these give windows of 24, 16, 12 and 8 frames.
+// The speed sets, slowest first: ground pixels a frame. The window spans about 94 pixels of
+// ground between the zones, so at 30 frames a second these give windows of 24, 18, 13-14 and 9
+// frames: 0.8, 0.6, 0.45 and 0.3 seconds to pick the shot.
 struct SpeedSet {
     const char* name;
     double speed;
 };
-constexpr SpeedSet kSpeeds[] = {{"beginner", 4}, {"slow", 6}, {"medium", 8}, {"fast", 12}};
+constexpr SpeedSet kSpeeds[] = {{"beginner", 3.9}, {"slow", 5.2}, {"medium", 7}, {"fast", 10.4}};
 
 // The three lines on each side: where the ball passes the striker (offset from the middle stump,
 // towards the side's half of the screen) and where it pitches.
@@ -381,7 +384,7 @@ std::shared_ptr<stage::Clip> ground() {
         stage::ellipse(398, 492, 60, 60, shade({0, 492, 0, 60}, colour::kPanel, colour::kPanelDeep),
                        stage::pen(colour::kGold, 2)),
     }));
-    g->add(label({}, {380, 472, 96, 16}, textStyle(10, colour::kGold, true, stage::Align::Centre), "ON STRIKE"));
+    g->add(label({}, {380, 471, 96, 18}, textStyle(14, colour::kGold, true, stage::Align::Centre), "ON STRIKE"));
     return g;
 }
 
@@ -454,14 +457,16 @@ std::shared_ptr<stage::Clip> batsmanHeading() {
     c->add(decor(std::move(sockets)));
     const double endsY = kRatingRowY + 3 * kRowStep - 4;
     const auto scaleEnds = [&](double column) {
-        c->add(label({}, {column, endsY, 60, 12}, textStyle(9, colour::kMuted), "low"));
-        c->add(label({}, {column + 4 * kLightStep + kLight - 60, endsY, 60, 12},
-                     textStyle(9, colour::kMuted, false, stage::Align::Right), "high"));
+        c->add(label({}, {column, endsY - 3, 60, 18}, textStyle(14, colour::kMuted), "low"));
+        c->add(label({}, {column + 4 * kLightStep + kLight - 60, endsY - 3, 60, 18},
+                     textStyle(14, colour::kMuted, false, stage::Align::Right), "high"));
     };
     scaleEnds(kBatLightsX);
     scaleEnds(kBowlLightsX);
-    c->add(label({}, {28, kPitchLightY + 27, 204, 14}, textStyle(10, colour::kMuted),
-                 "Green suits the bat, red the ball"));
+    auto legend = label({}, {28, kPitchLightY + 27 - 2, 208, 18}, textStyle(14, colour::kMuted),
+                        "Green suits the bat, red the ball");
+    legend->style().font = kCondensedFont;
+    c->add(legend);
     c->add(label({}, {kBatLightsX - 8, kHeadingY, 4 * kLightStep + kLight + 16, 20},
                  textStyle(14, colour::kGold, true, stage::Align::Centre), "BATSMAN"));
     return c;
@@ -493,7 +498,7 @@ std::shared_ptr<stage::Clip> fieldPlan(std::string name, double x, double y, std
         plan.push_back(stage::ellipse(fx - 2.2, fy - 2.2, 4.4, 4.4, stage::solid(0xFFFFFF), stage::pen(0x0B1622, 0.6)));
     }
     c->add(decor(std::move(plan)));
-    c->add(label({}, {-6, h + 2, w + 12, 12}, textStyle(10, colour::kMuted, false, stage::Align::Centre),
+    c->add(label({}, {-6, h + 2 - 3, w + 12, 18}, textStyle(14, colour::kMuted, false, stage::Align::Centre),
                  std::move(caption)));
     return c;
 }
@@ -533,10 +538,10 @@ std::shared_ptr<stage::Clip> pressHint() {
     auto c = stage::clip("getballNotes_mc");
     c->add(decor({
         stage::ellipse(12, 538, 180, 34, stage::solid(kFloodlight, 0.1)),
-        stage::roundRect(20, 378, 164, 22, 11, stage::solid(0x07111C, 0.8), stage::pen(colour::kGold, 1.2, 0.8)),
+        stage::roundRect(14, 378, 176, 22, 11, stage::solid(0x07111C, 0.8), stage::pen(colour::kGold, 1.2, 0.8)),
         stage::polygon({{95, 400}, {109, 400}, {102, 406}}, stage::solid(colour::kGold, 0.9)),
     }));
-    c->add(label({}, {20, 378, 164, 22}, textStyle(12.5, colour::kWhite, true, stage::Align::Centre),
+    c->add(label({}, {14, 378, 176, 22}, textStyle(14, colour::kWhite, true, stage::Align::Centre),
                  "Press to face the ball"));
     c->setTakesInput(false);
     return c;
@@ -551,7 +556,7 @@ void addPreBallPanel(stage::Clip& root, const figures::Teams& teams) {
     for (std::size_t r = 0; r < lightRows().size(); ++r) {
         const LightRow& row = lightRows()[r];
         const double y = kRatingRowY + static_cast<double>(r) * kRowStep;
-        root.add(label(row.field, {186, y, 108, kLight}, textStyle(13, colour::kMuted, true, stage::Align::Centre),
+        root.add(label(row.field, {186, y, 108, kLight}, textStyle(14, colour::kMuted, true, stage::Align::Centre),
                        row.caption));
         for (std::size_t k = 0; k < row.lights.size(); ++k) {
             const auto& [stem, lit] = row.lights[k];
@@ -560,13 +565,13 @@ void addPreBallPanel(stage::Clip& root, const figures::Teams& teams) {
         }
     }
     // The pitch report and the field plans share the card's lower band.
-    root.add(label("pitch_txt", {28, kBandY, 200, 18}, textStyle(13, colour::kGold, true), "Pitch"));
+    root.add(label("pitch_txt", {28, kBandY, 200, 18}, textStyle(14, colour::kGold, true), "Pitch"));
     const std::pair<const char*, stage::Rgb> pitchLights[] = {
         {"pitchGreen_mc", colour::kLightGreen}, {"pitchAmber_mc", colour::kLightAmber}, {"pitchRed_mc", colour::kLightRed}};
     for (std::size_t k = 0; k < 3; ++k) {
         root.add(light(pitchLights[k].first, lightX(kBatLightsX, k, 3), kPitchLightY, kLight, pitchLights[k].second));
     }
-    root.add(label("fielding_txt", {252, kBandY, 200, 18}, textStyle(13, colour::kGold, true), "Field placings"));
+    root.add(label("fielding_txt", {252, kBandY, 200, 18}, textStyle(14, colour::kGold, true), "Field placings"));
     root.add(fieldPlan("fieldDefensive_mc", 252, kBandY + 20, "Defensive",
                        {{-150, 0.9}, {-100, 0.92}, {-50, 0.9}, {0, 0.92}, {50, 0.9}, {100, 0.92}, {150, 0.9}, {-130, 0.5}, {130, 0.5}}));
     root.add(fieldPlan("fieldOrthodox_mc", 322, kBandY + 20, "Orthodox",
@@ -600,7 +605,7 @@ std::shared_ptr<stage::Clip> overStrip() {
         slot->add(decor({stage::ellipse(0, 0, d, d, shade({0, 0, d, d}, 0x24405E, 0x122A40),
                                         stage::pen(colour::kPanelLine, 1.2))}));
         slot->add(label("scoreBall" + std::to_string(i) + "_txt", {0, 0, d, d},
-                        textStyle(13, colour::kWhite, true, stage::Align::Centre), " "));
+                        textStyle(14, colour::kWhite, true, stage::Align::Centre), " "));
         c->add(slot);
     }
     constexpr int kPulseFrames = 60;
@@ -629,9 +634,11 @@ void addScoreBox(stage::Clip& root) {
     box->add(label("totalwickets_txt", {152, 4, 48, 40}, textStyle(30, colour::kWhite, true), "0"));
     box->add(label({}, {212, 12, 20, 26}, textStyle(15, colour::kMuted, false, stage::Align::Centre), "v"));
     box->add(label("abrTeamNameBowling_mc", {232, 11, 64, 26}, textStyle(19, colour::kWhite, true), "AUS"));
-    box->add(label({}, {376, 6, 92, 14}, textStyle(11, colour::kMuted, true, stage::Align::Right), "TARGET"));
+    box->add(label({}, {376, 4, 92, 18}, textStyle(14, colour::kMuted, true, stage::Align::Right), "TARGET"));
     box->add(label("target_txt", {376, 18, 92, 28}, textStyle(26, colour::kGold, true, stage::Align::Right), "150"));
-    box->add(label({}, {12, 48, 80, 24}, textStyle(11, colour::kMuted, true), "THIS OVER"));
+    auto thisOver = label({}, {12, 48, 80, 24}, textStyle(14, colour::kMuted, true), "THIS OVER");
+    thisOver->style().font = kCondensedFont;
+    box->add(thisOver);
     box->add(overStrip());
     box->add(label("runstoget_txt", {12, 72, 456, 20}, textStyle(15, colour::kWhite, true, stage::Align::Centre),
                    "England require 151 off 120 balls"));
@@ -667,7 +674,7 @@ void addDeliveryCaptions(stage::Clip& root) {
     root.add(ballLight("TLRedPic", colour::kLightRed));
     auto& quality = root.add(label("ballDifficulty_txt", {72, 12, 300, 22}, textStyle(17, colour::kGold, true),
                                    "Ball quality"));
-    auto& legend = root.add(label("bowlingButtons_txt", {72, 36, 400, 16}, textStyle(12, colour::kMuted),
+    auto& legend = root.add(label("bowlingButtons_txt", {72, 35, 400, 18}, textStyle(14, colour::kMuted),
                                   "Green poor  \u00B7  amber good  \u00B7  red dangerous"));
     auto& cue = root.add(label("battingButtons_txt", {0, 64, 480, 24},
                                textStyle(16, colour::kWhite, true, stage::Align::Centre),
@@ -694,15 +701,24 @@ void addResultLines(stage::Clip& root) {
         stage::rect(0, 576, 480, 24, stage::solid(0x07111C, 0.72)),
         stage::rect(0, 576, 480, 1, stage::solid(colour::kGold, 0.5)),
     }));
-    const std::pair<const char*, const char*> totals[] = {
-        {"OVERS", "over_txt"}, {"BATSMAN", "batsmanstotalscore_txt"}, {"WIDES", "widetotalscore_txt"},
-        {"BYES", "byetotalscore_txt"}, {"LEG BYES", "legbyetotalscore_txt"}};
+    struct Total {
+        const char* caption;
+        const char* field;
+        double w;  // the caption's width
+    };
+    const Total totals[] = {{"OVERS", "over_txt", 49},
+                            {"BATSMAN", "batsmanstotalscore_txt", 70},
+                            {"WIDES", "widetotalscore_txt", 49},
+                            {"BYES", "byetotalscore_txt", 38},
+                            {"LEG BYES", "legbyetotalscore_txt", 78}};
+    // Five captions and their totals across the stage: the captions take the condensed face.
+    auto captionStyle = textStyle(14, colour::kMuted, true, stage::Align::Right);
+    captionStyle.font = kCondensedFont;
     double x = 4;
-    for (const auto& [caption, field] : totals) {
-        const double w = std::string(caption).size() > 5 ? 60 : 46;
-        root.add(label({}, {x, 576, w, 24}, textStyle(10, colour::kMuted, true, stage::Align::Right), caption));
-        root.add(label(field, {x + w + 5, 576, 34, 24}, textStyle(14, colour::kWhite, true), "0"));
-        x += w + 5 + 34;
+    for (const Total& t : totals) {
+        root.add(label({}, {x, 576, t.w, 24}, captionStyle, t.caption));
+        root.add(label(t.field, {x + t.w + 4, 576, 32, 24}, textStyle(14, colour::kWhite, true), "0"));
+        x += t.w + 4 + 32;
     }
 }
 
@@ -710,8 +726,8 @@ void addResultLines(stage::Clip& root) {
 
 std::shared_ptr<stage::Clip> sideHint(std::string name, double x, std::string words) {
     auto c = stage::clip(std::move(name));
-    c->setPosition(x, 632);
-    c->add(label({}, {0, 0, 212, 18}, textStyle(13, colour::kGold, true, stage::Align::Centre), std::move(words)));
+    c->setPosition(x, 638);
+    c->add(label({}, {0, 0, 212, 18}, textStyle(14, colour::kGold, true, stage::Align::Centre), std::move(words)));
     c->setTakesInput(false);
     return c;
 }
@@ -719,30 +735,37 @@ std::shared_ptr<stage::Clip> sideHint(std::string name, double x, std::string wo
 // The strength read-outs and the runs of each place in the order: a quiet strip for checking the
 // numbers behind a ball, not for the player's eye.
 void addReadouts(stage::Clip& root) {
-    root.add(decor({stage::rect(0, 603, 480, 26, stage::solid(0x000000, 0.28))}));
-    const auto style = textStyle(9.5, 0x6F8399);
-    const auto value = textStyle(9.5, colour::kMuted, true);
+    root.add(decor({stage::rect(0, 601, 480, 36, stage::solid(0x000000, 0.28))}));
+    // Two full lines of figures across the stage: only the condensed face fits them at a
+    // readable size.
+    auto style = textStyle(14, 0x6F8399);
+    style.font = kCondensedFont;
+    auto value = textStyle(14, colour::kMuted, true);
+    value.font = kCondensedFont;
     struct Item {
         const char* caption;
         const char* field;
+        double w;  // the caption's width
     };
-    const Item strength[] = {{"BAT rat", "batratingtest_txt"}, {"con", "batcontest_txt"},
-                             {"frm", "batformtest_txt"},       {"wx", "weatherBattingtest_txt"},
-                             {"BOWL rat", "bowratingtest_txt"}, {"con", "bowcontest_txt"},
-                             {"frm", "bowformtest_txt"},       {"wx", "weatherBowlingtest_txt"},
-                             {"DIFF", "difference_txt"}};
-    double x = 8;
+    const Item strength[] = {{"BAT", "batratingtest_txt", 32},  {"con", "batcontest_txt", 30},
+                             {"frm", "batformtest_txt", 28},    {"wx", "weatherBattingtest_txt", 24},
+                             {"BOWL", "bowratingtest_txt", 42}, {"con", "bowcontest_txt", 30},
+                             {"frm", "bowformtest_txt", 28},    {"wx", "weatherBowlingtest_txt", 24},
+                             {"DIFF", "difference_txt", 34}};
+    double x = 6;
     for (const Item& i : strength) {
-        const double w = 5.3 * static_cast<double>(std::string(i.caption).size()) + 3;
-        root.add(label({}, {x, 604, w, 12}, style, i.caption));
-        root.add(label(i.field, {x + w, 604, 20, 12}, value, "0"));
-        x += w + 20 + (std::string(i.caption) == "wx" ? 14 : 1);
+        root.add(label({}, {x, 602, i.w, 17}, style, i.caption));
+        root.add(label(i.field, {x + i.w, 602, 22, 17}, value, "0"));
+        x += i.w + 22;
     }
-    root.add(label({}, {8, 616, 34, 12}, style, "RUNS"));
+    // The runs of each place in the order: the place dimmed and set right, its runs after it.
+    auto place = style;
+    place.colour = 0x4E6378;
+    place.align = stage::Align::Right;
     for (int n = 1; n <= 11; ++n) {
-        const double cx = 42 + (n - 1) * 39.5;
-        root.add(label({}, {cx, 616, 14, 12}, style, std::to_string(n)));
-        root.add(label("batsmans" + std::to_string(n) + "totalscore_txt", {cx + 14, 616, 24, 12}, value, "0"));
+        const double cx = 4 + (n - 1) * 43;
+        root.add(label({}, {cx, 619, 16, 17}, place, std::to_string(n)));
+        root.add(label("batsmans" + std::to_string(n) + "totalscore_txt", {cx + 20, 619, 23, 17}, value, "0"));
     }
 }
 
@@ -752,7 +775,7 @@ void addDeck(stage::Clip& root) {
         stage::rect(0, deck.y - 8, deck.w, 8, fadingShadow(deck.y, -8)),
         stage::rect(0, deck.y, deck.w, deck.h, shade(deck, colour::kPanel, colour::kPanelDeep)),
         stage::rect(0, deck.y, deck.w, 2, stage::solid(colour::kGold)),
-        stage::line({240, 636}, {240, 790}, stage::pen(colour::kPanelLine, 1)),
+        stage::line({240, 640}, {240, 792}, stage::pen(colour::kPanelLine, 1)),
     }));
     addReadouts(root);
     root.add(sideHint("notesHittingLeft_mc", 16, "\u25C0  OFF SIDE"));
@@ -770,7 +793,7 @@ void addDeck(stage::Clip& root) {
                           {"orangeRight_btn", colour::kButtonOrange, "Flick"},
                           {"redRight_btn", colour::kButtonRed, "Pull"}};
     for (int row = 0; row < 3; ++row) {
-        const double y = 654 + row * 48;
+        const double y = 658 + row * 46;
         root.add(captionButton(left[row].name, {16, y, 212, 42}, left[row].fill, left[row].caption, 18));
         root.add(captionButton(right[row].name, {252, y, 212, 42}, right[row].fill, right[row].caption, 18));
     }

@@ -148,7 +148,7 @@ void addSlot(stage::Clip& root, int n) {
                          stage::pen(reserve ? colour::kPanelLine : 0x3E6488, 1.2)),
         stage::ellipse(3, 3, 24, 24, reserve ? stage::solid(0x3A4A5C) : shade({0, 3, 0, 24}, 0xFFD977, 0xD9A437)),
     }));
-    slot.add(label({}, {3, 3, 24, 24}, textStyle(n > 9 ? 11 : 13, reserve ? colour::kMuted : 0x1B1406, true,
+    slot.add(label({}, {3, 3, 24, 24}, textStyle(14, reserve ? colour::kMuted : 0x1B1406, true,
                                                  stage::Align::Centre),
                    num));
     slot.add(label("squad" + num + "_txt", {33, 0, kSlotW - 37, kSlotH},
@@ -174,18 +174,18 @@ void addInfoPanel(stage::Clip& root) {
                                 stage::pen(colour::kGold, 1, 0.5))}));
     for (int k = 0; k < 6; ++k) {
         const double y = top + 42 + k * rowPitch;
-        root.add(label({}, {kSideX + 10, y, kSideW - 20, 15}, textStyle(11, colour::kGold, true), kCaptions[k]));
+        root.add(label({}, {kSideX + 10, y - 1.5, kSideW - 20, 18}, textStyle(14, colour::kGold, true), kCaptions[k]));
         root.add(label("info" + std::to_string(k + 1) + "Batsman_txt", {kSideX + 10, y + 15, kSideW - 16, 24},
                        textStyle(14, colour::kWhite), "-"));
     }
-    root.add(label({}, {kSideX, top + 328, kSideW, 18}, textStyle(12, colour::kMuted, false, stage::Align::Centre),
+    root.add(label({}, {kSideX, top + 328, kSideW, 18}, textStyle(14, colour::kMuted, false, stage::Align::Centre),
                    "Tap i beside a player"));
 }
 
 void addRulesNote(stage::Clip& root) {
     constexpr double top = 490;
     root.add(card({kSideX, top, kSideW, 170}, 12));
-    root.add(label({}, {kSideX, top + 8, kSideW, 22}, textStyle(13, colour::kGold, true, stage::Align::Centre),
+    root.add(label({}, {kSideX, top + 8, kSideW, 22}, textStyle(14, colour::kGold, true, stage::Align::Centre),
                    "YOUR XI NEEDS"));
     root.add(decor({
         stage::ellipse(kSideX + 18, top + 40, 14, 14, shade({0, top + 40, 0, 14}, 0xD8382E, 0x6E0E0B)),
@@ -202,7 +202,7 @@ void addRulesNote(stage::Clip& root) {
     const char* lines[] = {"Tap a player, then", "another, to swap", "them over."};
     for (int i = 0; i < 3; ++i) {
         root.add(label({}, {kSideX, top + 106.0 + i * 19, kSideW, 19},
-                       textStyle(13, colour::kMuted, false, stage::Align::Centre), lines[i]));
+                       textStyle(14, colour::kMuted, false, stage::Align::Centre), lines[i]));
     }
 }
 
@@ -241,7 +241,7 @@ std::shared_ptr<stage::Clip> buildSquadScreen() {
 
     // Headings over the eleven and, between two rules, over the reserves.
     constexpr double span = kSlotW + 33, word = 104, rule = (span - word) / 2;
-    root->add(label({}, {kSlotX, 110, span, 18}, textStyle(12, colour::kGold, true),
+    root->add(label({}, {kSlotX, 110, span, 18}, textStyle(14, colour::kGold, true),
                     "PLAYING XI  \u00B7  BATTING ORDER"));
     root->add(decor({
         stage::line({kSlotX, kReservesTop - 14}, {kSlotX + rule, kReservesTop - 14}, stage::pen(colour::kGold, 1, 0.6)),
@@ -249,7 +249,7 @@ std::shared_ptr<stage::Clip> buildSquadScreen() {
                     stage::pen(colour::kGold, 1, 0.6)),
     }));
     root->add(label({}, {kSlotX + rule, kReservesTop - 24, word, 20},
-                    textStyle(12, colour::kGold, true, stage::Align::Centre), "RESERVES"));
+                    textStyle(14, colour::kGold, true, stage::Align::Centre), "RESERVES"));
     for (int n = 1; n <= kSlots; ++n) {
         addSlot(*root, n);
         addInfoButton(*root, n);
@@ -257,7 +257,7 @@ std::shared_ptr<stage::Clip> buildSquadScreen() {
     addInfoPanel(*root);
     addRulesNote(*root);
     root->add(captionButton("chosenButton_btn", {90, 690, 300, 60}, colour::kButtonGreen, "Confirm XI", 24));
-    root->add(label({}, {0, 758, 480, 20}, textStyle(13, 0xD5E8D6, false, stage::Align::Centre),
+    root->add(label({}, {0, 758, 480, 20}, textStyle(14, 0xD5E8D6, false, stage::Align::Centre),
                     "Confirm to walk out to the middle"));
     addMessageBox(*root);
     return root;

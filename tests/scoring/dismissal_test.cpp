@@ -6,6 +6,7 @@
 #include <string>
 
 #include "match_fixture.h"
+#include "wicket_comment_cases.h"
 
 namespace {
 
@@ -82,17 +83,7 @@ TEST_F(Match, TheCardStaysUntilTappedAndTheNextWicketRenewsIt) {
 }
 
 TEST_F(Match, TheCardsCommentFollowsTheDismissedBatsmansRuns) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Rubbish. My Gran could ave done better"},
-        {9, "Rubbish. My Gran could ave done better"},
-        {10, "Never got going. Batting's all about grafting"},
-        {23, "Never got going. Batting's all about grafting"},
-        {24, "Should have made a big score from there. Poor technique"},
-        {48, "Should have made a big score from there. Poor technique"},
-        {49, "That was just stupid! Getting out on fourty nine"},
-        {50, "Great innings from the lad. What a player!"},
-        {120, "Great innings from the lad. What a player!"},
-    };
+    const auto& cases = scoringtest::kWicketCommentCases;
     for (const auto& [runs, comment] : cases) {
         const int n = strikerPosition();
         m.batsmen[n].totalScore = runs;

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "wicket_comment_cases.h"
 #include "core/number_format.h"
 #include "scoring/rules.h"
 
@@ -104,17 +105,7 @@ TEST(RunsOffTheBat, AreTheSixScoresABallCanMake) {
 }
 
 TEST(WicketComments, CoverEveryScoreAndChangeAtTheBandEdges) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Rubbish. My Gran could ave done better"},
-        {9, "Rubbish. My Gran could ave done better"},
-        {10, "Never got going. Batting's all about grafting"},
-        {23, "Never got going. Batting's all about grafting"},
-        {24, "Should have made a big score from there. Poor technique"},
-        {48, "Should have made a big score from there. Poor technique"},
-        {49, "That was just stupid! Getting out on fourty nine"},
-        {50, "Great innings from the lad. What a player!"},
-        {120, "Great innings from the lad. What a player!"},
-    };
+    const auto& cases = scoringtest::kWicketCommentCases;
     for (const auto& [runs, comment] : cases)
         EXPECT_EQ(scoring::wicketComment(runs), comment) << runs;
     // The bands follow one another without a gap or an overlap.

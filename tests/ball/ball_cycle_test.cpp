@@ -449,5 +449,24 @@ TEST_F(BallCycle, TwentyOversAreBowledInTheFixedOrderAndThenTheInningsEnds) {
     EXPECT_FALSE(shown("start_btn"));
 }
 
+TEST_F(BallCycle, ThePreBallSetUpTotalsTheStrikerWithHisLevelOfTheBallBefore) {
+    start();
+    core::Batsman& striker = game.match.batsmen[1];
+    ASSERT_EQ(game.match.batsmanScoringEnd, striker.name);
+    striker.totalScore = 28;
+    game.workOutConfidence();  // as the ball before left him: Medium at 28 runs
+    game.StartGame();
+    const int before = game.match.battingRatingsScoreTotal;
+
+    striker.totalScore = 29;  // into the High band
+    game.StartGame();
+    EXPECT_EQ(striker.confidence, core::Level3::High) << "his light shows the new level";
+    EXPECT_TRUE(shown("batConfRed_mc"));
+    EXPECT_EQ(game.match.battingRatingsScoreTotal, before) << "the total still counts Medium";
+
+    game.StartGame();
+    EXPECT_EQ(game.match.battingRatingsScoreTotal, before + 1);
+}
+
 }  // namespace
 }  // namespace balltest

@@ -13,7 +13,6 @@ namespace {
 using stage::Point;
 using stage::Primitive;
 
-constexpr stage::Rgb kFloodlight = 0xFFF3C8;
 constexpr stage::Rgb kSkyTop = 0x050B14;
 constexpr stage::Rgb kSkyLow = 0x10243B;
 
@@ -40,31 +39,6 @@ std::vector<Primitive> stars(double bottom) {
         const double y = (seed >> 8) % static_cast<unsigned>(bottom);
         const double d = (i % 7 == 0) ? 2.6 : (i % 3 == 0 ? 1.8 : 1.2);
         out.push_back(stage::ellipse(x, y, d, d, stage::solid(0xFFFFFF, i % 5 == 0 ? 0.9 : 0.5)));
-    }
-    return out;
-}
-
-// One floodlight pylon with its lamp bank centred on `cx`, the bank's top at `top`.
-std::vector<Primitive> floodlightTower(double cx, double top, double foot) {
-    std::vector<Primitive> out;
-    const std::initializer_list<std::pair<double, double>> glows{
-        {190, 0.035}, {120, 0.07}, {70, 0.13}, {40, 0.22}};
-    for (const auto& [r, a] : glows) {
-        out.push_back(stage::ellipse(cx - r, top + 18 - r, 2 * r, 2 * r, stage::solid(kFloodlight, a)));
-    }
-    out.push_back(stage::polygon({{cx - 4, top + 36}, {cx + 4, top + 36}, {cx + 11, foot}, {cx - 11, foot}},
-                                 stage::solid(0x1A2432), stage::pen(0x2A3A4E, 1)));
-    for (double y = top + 60; y < foot - 20; y += 34) {
-        const double half = 4 + 7 * (y - top) / (foot - top);
-        out.push_back(stage::line({cx - half, y}, {cx + half + 3, y + 17}, stage::pen(0x33465C, 1.2)));
-        out.push_back(stage::line({cx + half, y}, {cx - half - 3, y + 17}, stage::pen(0x33465C, 1.2)));
-    }
-    out.push_back(stage::roundRect(cx - 32, top, 64, 38, 4, stage::solid(0x1C2633), stage::pen(0x3B4C61, 1.5)));
-    for (int row = 0; row < 2; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            out.push_back(stage::roundRect(cx - 28 + col * 14.5, top + 4 + row * 17, 11.5, 13, 3,
-                                           stage::solid(kFloodlight), stage::pen(0xFFFFFF, 1, 0.8)));
-        }
     }
     return out;
 }

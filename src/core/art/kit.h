@@ -74,6 +74,11 @@ std::vector<stage::Frame> plainFrames(int count, const std::vector<int>& stops =
 std::shared_ptr<stage::Clip> light(std::string name, double x, double y, double diameter,
                                    stage::Rgb lit);
 
+// A floodlight pylon with its lamp bank centred on `cx` (the bank's top at `top`, the pylon's foot
+// at `foot`) and the glow around the lamps: the night grounds of every screen.
+inline constexpr stage::Rgb kFloodlight = 0xFFF3C8;
+std::vector<stage::Primitive> floodlightTower(double cx, double top, double foot);
+
 // A linear gradient fill from top to bottom of a box.
 stage::Fill shade(const stage::Rect& box, stage::Rgb top, stage::Rgb bottom);
 

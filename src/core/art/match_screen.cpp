@@ -232,8 +232,6 @@ std::shared_ptr<stage::Clip> zone(std::string name, const stage::Rect& box) {
 
 // --- the ground -------------------------------------------------------------------------------
 
-constexpr stage::Rgb kFloodlight = 0xFFF3C8;
-
 // A soft shadow cast by a bar onto what lies beside it: dark at `edge`, gone `depth` away (up
 // when `depth` is negative).
 stage::Fill fadingShadow(double edge, double depth) {

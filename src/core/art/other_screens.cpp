@@ -11,7 +11,6 @@ namespace {
 
 using stage::Primitive;
 
-constexpr stage::Rgb kFloodlight = 0xFFF3C8;
 
 // The ground after dark, seen from the pavilion: sky, two floodlights, the stands and the field.
 void addNightGround(stage::Clip& root) {
@@ -19,19 +18,8 @@ void addNightGround(stage::Clip& root) {
         stage::rect(0, 0, 480, 800, stage::vertical(0, 520, 0x050B14, 0x122842)),
     };
     for (double cx : {52.0, 428.0}) {
-        for (const auto& [r, a] : std::initializer_list<std::pair<double, double>>{
-                 {200, 0.03}, {120, 0.06}, {60, 0.12}}) {
-            items.push_back(stage::ellipse(cx - r, 70 - r, 2 * r, 2 * r, stage::solid(kFloodlight, a)));
-        }
-        items.push_back(stage::polygon({{cx - 4, 80}, {cx + 4, 80}, {cx + 10, 470}, {cx - 10, 470}},
-                                       stage::solid(0x1A2432)));
-        items.push_back(stage::roundRect(cx - 30, 52, 60, 34, 4, stage::solid(0x1C2633), stage::pen(0x3B4C61, 1.5)));
-        for (int row = 0; row < 2; ++row) {
-            for (int col = 0; col < 4; ++col) {
-                items.push_back(stage::roundRect(cx - 26 + col * 13.5, 56 + row * 15, 10.5, 11, 3,
-                                                 stage::solid(kFloodlight)));
-            }
-        }
+        const auto tower = floodlightTower(cx, 52, 470);
+        items.insert(items.end(), tower.begin(), tower.end());
     }
     using stage::PathOp;
     items.push_back(stage::path({{PathOp::Move, {-10, 400}}, {PathOp::Quad, {240, 450}, {490, 400}},

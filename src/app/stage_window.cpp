@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTouchEvent>
@@ -37,9 +38,9 @@ class StageWindow::Peephole : public QWidget {
     const std::string& path() const { return path_; }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        window_.paintStage(painter, pos());
+        window_.paintStage(painter, pos(), event->region().translated(pos()));
     }
 
   private:
@@ -74,13 +75,32 @@ StageWindow::~StageWindow() {
         outside->setHost(nullptr);
 }
 
+StageWindow::Placement StageWindow::placement() const {
+    Placement p;
+    p.ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    const double w = width() * p.ratio, h = height() * p.ratio;
+    p.deviceScale = std::min(w / kWidth, h / kHeight);
+    p.deviceOrigin = QPoint(qRound((w - kWidth * p.deviceScale) / 2),
+                            qRound((h - kHeight * p.deviceScale) / 2));
+    return p;
+}
+
 double StageWindow::scale() const {
-    return std::min(width() / kWidth, height() / kHeight);
+    const Placement p = placement();
+    return p.deviceScale / p.ratio;
 }
 
 QPointF StageWindow::offset() const {
-    const double s = scale();
-    return {(width() - kWidth * s) / 2, (height() - kHeight * s) / 2};
+    const Placement p = placement();
+    return QPointF(p.deviceOrigin) / p.ratio;
+}
+
+QRegion StageWindow::toWindow(const QRegion& device) const {
+    const double r = placement().ratio;
+    QRegion out;
+    for (const QRect& d : device)
+        out += QRectF(d.x() / r, d.y() / r, d.width() / r, d.height() / r).toAlignedRect();
+    return out;
 }
 
 std::optional<stage::Point> StageWindow::toStage(QPointF widgetPoint) const {
@@ -92,20 +112,50 @@ std::optional<stage::Point> StageWindow::toStage(QPointF widgetPoint) const {
     return p;
 }
 
-void StageWindow::paintEvent(QPaintEvent*) {
+void StageWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintStage(painter, QPoint(0, 0));
+    paintStage(painter, QPoint(0, 0), event->region());
 }
 
-void StageWindow::paintStage(QPainter& painter, QPoint origin) const {
-    painter.fillRect(QRect(-origin, size()), Qt::black);
-    const double s = scale();
-    if (!(s > 0)) return;
-    painter.translate(offset() - QPointF(origin));
-    painter.scale(s, s);
-    // Art parked beyond the stage's edges must not show in the bars.
-    painter.setClipRect(QRectF(0, 0, kWidth, kHeight));
-    render::paintTree(painter, stage_.root());
+void StageWindow::paintStage(QPainter& painter, QPoint origin, const QRegion& area) {
+    const Placement p = placement();
+    canvas_.place(p.deviceOrigin, p.deviceScale);
+    // Whatever changed since the last frame (input, a timer) is painted now where this paint
+    // reaches, and asked for where it does not.
+    const QRegion changed = canvas_.sync(stage_.root());
+    if (!changed.isEmpty()) invalidate(toWindow(changed) - area);
+
+    QRegion device;
+    for (const QRect& r : area) {
+        device += QRectF(r.x() * p.ratio, r.y() * p.ratio, r.width() * p.ratio,
+                         r.height() * p.ratio)
+                      .toAlignedRect();
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / p.ratio, 1 / p.ratio) *
+                              QTransform::fromTranslate(-origin.x(), -origin.y()));
+    // The bars beside the stage; art parked beyond the stage's edges never shows in them.
+    for (const QRect& r : device - canvas_.stageRect()) painter.fillRect(r, Qt::black);
+    canvas_.paint(painter, device);
+    painter.restore();
+}
+
+void StageWindow::syncPicture() {
+    const Placement p = placement();
+    canvas_.place(p.deviceOrigin, p.deviceScale);
+    invalidate(toWindow(canvas_.sync(stage_.root())));
+}
+
+void StageWindow::invalidate(const QRegion& changed) {
+    if (changed.isEmpty()) return;
+    update(changed);
+    // A peephole is a widget of its own over the window: it is repainted only where the
+    // stage under it changed.
+    for (const auto& peephole : peepholes_) {
+        if (!peephole || !peephole->isVisible()) continue;
+        const QRegion under = changed & peephole->geometry();
+        if (!under.isEmpty()) peephole->update(under.translated(-peephole->pos()));
+    }
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event) {
@@ -158,10 +208,10 @@ void StageWindow::placePeepholes() {
             p->hide();
             continue;
         }
-        p->setGeometry(widgetRect(*bounds));
-        p->show();
+        const QRect where = widgetRect(*bounds);
+        if (p->geometry() != where) p->setGeometry(where);
+        if (!p->isVisible()) p->show();
         p->raise();
-        p->update();
     }
 }
 
@@ -231,8 +281,8 @@ void StageWindow::tick() {
     stage_.advanceMs(now - advancedMs_);
     advancedMs_ = now;
     if (stage_.frameNumber() != framesBefore) {
-        update();
         placePeepholes();
+        syncPicture();
     }
 }
 

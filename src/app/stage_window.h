@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "render/painter.h"
 #include "stage/stage.h"
 
 namespace app {
@@ -32,6 +33,8 @@ class StageWindow : public QWidget {
     QRect widgetRect(const stage::Rect& area) const;
     // Window pixels per stage unit.
     double stageScale() const { return scale(); }
+    // The device pixels of the stage's picture, where a screen's pixel ratio is above one.
+    const render::Canvas& canvas() const { return canvas_; }
     // An object of the stage (a path from the screen's root) that shows, and takes the finger,
     // above every overlay while it is there: the game's own control over a web view.
     void keepAboveOverlays(std::string path);
@@ -46,15 +49,29 @@ class StageWindow : public QWidget {
   private:
     // Widget point to stage point; none when the point lies in a bar beside the stage.
     std::optional<stage::Point> toStage(QPointF widgetPoint) const;
+    // The stage fills the window one way and is centred the other, its corner on a whole
+    // device pixel so that the kept picture is copied, never resampled.
+    struct Placement {
+        double ratio = 1;        // device pixels per window pixel
+        double deviceScale = 1;  // device pixels per stage unit
+        QPoint deviceOrigin;     // the stage's top-left corner in device pixels
+    };
+    Placement placement() const;
     double scale() const;
     QPointF offset() const;
+    // Device pixels to the window pixels that hold them.
+    QRegion toWindow(const QRegion& device) const;
+    // Brings the kept picture up to date with the stage and asks for a paint of what changed.
+    void syncPicture();
+    // Asks for a paint of window pixels, in the window and in the peepholes over it.
+    void invalidate(const QRegion& changed);
 
     void fingerDown(QPointF widgetPoint);
     void fingerUp(QPointF widgetPoint);
     void tick();
-    // Paints the stage as the window shows it, into a painter whose origin is at `origin`
-    // of the window.
-    void paintStage(QPainter& painter, QPoint origin) const;
+    // Paints `area` (window pixels) as the window shows it, into a painter whose origin is at
+    // `origin` of the window.
+    void paintStage(QPainter& painter, QPoint origin, const QRegion& area);
     void placeOverlays();
     void placePeepholes();
 
@@ -65,6 +82,7 @@ class StageWindow : public QWidget {
     class Peephole;
 
     stage::Stage& stage_;
+    render::Canvas canvas_;
     QTimer ticker_;
     QElapsedTimer realTime_;
     std::int64_t advancedMs_ = 0;

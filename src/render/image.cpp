@@ -7,14 +7,18 @@
 
 namespace render {
 
-QImage renderImage(const stage::Node& root) {
+QImage renderImage(const stage::Node& root, double scale) {
+    Canvas canvas;
+    canvas.place(QPoint(0, 0), scale);
+    const QRect area = canvas.stageRect();
     // The raster engine paints fastest on premultiplied pixels; every pixel here ends up
     // opaque, where premultiplied and straight ARGB32 hold the same bits.
-    QImage image(stage::kStageWidth, stage::kStageHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
+    canvas.sync(root);
     {
         QPainter painter(&image);
-        paintTree(painter, root);
+        canvas.paint(painter, area);
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32);
     return image;

@@ -6,7 +6,8 @@
 
 namespace render {
 
-// The whole stage (480 x 800) as an ARGB32 image: opaque black under the painted tree.
-QImage renderImage(const stage::Node& root);
+// The whole stage as an ARGB32 image of 480 x 800 pixels times `scale`: opaque black under the
+// painted tree, painted as the window paints it.
+QImage renderImage(const stage::Node& root, double scale = 1);
 
 }  // namespace render

@@ -1,5 +1,8 @@
 #include "render/painter.h"
 
+#include "stage/changes.h"
+#include "stage/stage.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QImage>
@@ -9,11 +12,14 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QRegion>
 #include <QString>
 #include <QTransform>
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <memory>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -161,138 +167,26 @@ void paintText(QPainter& p, const stage::Text& text, const Tint& tint) {
                QString::fromStdString(text.text()));
 }
 
-// --- the sprite cache ---------------------------------------------------------------------------
-//
-// Qt's anti-aliased rasteriser costs some ten microseconds for each curved figure or outline,
-// too much for a screen of hundreds of them thirty times a second. Yet most objects look the
-// same from frame to frame, or only move. So each shape and text is painted once into a
-// sprite at its device scale, with its tint and alpha, at a quarter-pixel phase of its
-// position, and later frames copy the sprite. Compositing a sprite made by painting the
-// primitives over transparency gives the pixels that painting them directly would
-// (source-over is associative). Objects too big to be worth keeping are painted directly.
+// --- painting an object ---------------------------------------------------------------------
 
-class Hasher {
-  public:
-    void add(std::uint64_t v) {
-        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
-        h_ ^= h_ >> 29;
-    }
-    void add(double v) { add(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v)); }
-    void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
-    void add(bool v) { add(static_cast<std::uint64_t>(v)); }
-    void add(stage::Point p) {
-        add(p.x);
-        add(p.y);
-    }
-    void add(const stage::Rect& r) {
-        add(r.x);
-        add(r.y);
-        add(r.w);
-        add(r.h);
-    }
-    void add(const std::string& text) {
-        add(static_cast<std::uint64_t>(text.size()));
-        for (const char c : text) add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
-    }
-    std::uint64_t value() const { return h_; }
-
-  private:
-    std::uint64_t h_ = 1469598103934665603ull;
-};
-
-// Everything about an object's own art that shows in its pixels.
-std::uint64_t artOf(const stage::Node& node) {
-    Hasher h;
-    h.add(static_cast<int>(node.kind()));
-    if (node.kind() == stage::NodeKind::Text) {
-        const auto& t = static_cast<const stage::Text&>(node);
-        h.add(t.text());
-        h.add(t.box());
-        h.add(t.style().font);
-        h.add(t.style().size);
-        h.add(t.style().bold);
-        h.add(t.style().wrap);
-        h.add(static_cast<std::uint64_t>(t.style().colour));
-        h.add(static_cast<int>(t.style().align));
-        return h.value();
-    }
-    for (const stage::Primitive& p : static_cast<const stage::Shape&>(node).items()) {
-        h.add(static_cast<int>(p.kind));
-        h.add(p.box);
-        h.add(p.radius);
-        h.add(static_cast<std::uint64_t>(p.points.size()));
-        for (const stage::Point q : p.points) h.add(q);
-        h.add(static_cast<std::uint64_t>(p.path.size()));
-        for (const stage::PathOp& op : p.path) {
-            h.add(static_cast<int>(op.kind));
-            h.add(op.p1);
-            h.add(op.p2);
-            h.add(op.p3);
-        }
-        h.add(p.fill.has_value());
-        if (p.fill) {
-            h.add(static_cast<std::uint64_t>(p.fill->colour));
-            h.add(p.fill->alpha);
-            h.add(p.fill->gradient.has_value());
-            if (p.fill->gradient) {
-                h.add(p.fill->gradient->from);
-                h.add(p.fill->gradient->to);
-                h.add(static_cast<std::uint64_t>(p.fill->gradient->stops.size()));
-                for (const stage::GradientStop& g : p.fill->gradient->stops) {
-                    h.add(g.at);
-                    h.add(static_cast<std::uint64_t>(g.colour));
-                    h.add(g.alpha);
-                }
-            }
-        }
-        h.add(p.stroke.has_value());
-        if (p.stroke) {
-            h.add(static_cast<std::uint64_t>(p.stroke->colour));
-            h.add(p.stroke->alpha);
-            h.add(p.stroke->width);
-        }
-    }
-    return h.value();
+QTransform toQt(const stage::Affine& m) {
+    return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
 }
 
-constexpr int kPhases = 4;                        // sprite positions per device pixel, each way
-constexpr double kMaxSpriteArea = 256.0 * 256.0;  // device pixels
-constexpr std::size_t kCacheBytes = 32u << 20;
-
-struct SpriteKey {
-    std::uint64_t art = 0;
-    double m11 = 1, m12 = 0, m21 = 0, m22 = 1;  // the device transform without its translation
-    int phaseX = 0, phaseY = 0;
-    bool tinted = false;
-    stage::Rgb tint = 0;
-    int alpha = 255;  // in 1/255ths
-    bool operator==(const SpriteKey&) const = default;
-};
-
-struct SpriteKeyHash {
-    std::size_t operator()(const SpriteKey& k) const {
-        Hasher h;
-        h.add(k.art);
-        h.add(k.m11);
-        h.add(k.m12);
-        h.add(k.m21);
-        h.add(k.m22);
-        h.add(k.phaseX * 64 + k.phaseY);
-        h.add(static_cast<std::uint64_t>(k.tinted ? k.tint | (1u << 24) : 0));
-        h.add(k.alpha);
-        return static_cast<std::size_t>(h.value());
-    }
-};
-
-struct Sprite {
-    QImage image;
-    QPoint offset;  // of the image's top-left from the object's whole-pixel origin
-    std::uint64_t lastUse = 0;
-};
-
-void paintArt(QPainter& p, const stage::Node& node, const Tint& tint) {
+// Paints an object's own art with the painter as it stands. Given `within` (the painter's
+// device pixels), primitives wholly outside it are passed over: Qt rasterises a whole figure
+// even where a clip leaves none of it to show, and the backdrop's big shapes of many
+// primitives are mended in small boxes.
+void paintArt(QPainter& p, const stage::Node& node, const Tint& tint,
+              const QRectF* within = nullptr) {
     if (node.kind() == stage::NodeKind::Shape) {
+        const QTransform toDevice = p.combinedTransform();
         for (const stage::Primitive& prim : static_cast<const stage::Shape&>(node).items()) {
+            if (within) {
+                const auto box = stage::primitiveBounds(prim);
+                if (!box || !toDevice.mapRect(rectOf(*box)).adjusted(-1, -1, 1, 1).intersects(*within))
+                    continue;
+            }
             paintPrimitive(p, prim, tint);
         }
     } else if (node.kind() == stage::NodeKind::Text) {
@@ -300,126 +194,350 @@ void paintArt(QPainter& p, const stage::Node& node, const Tint& tint) {
     }
 }
 
+// What an item shows, painted straight onto the painter's device; `toDevice` maps stage
+// coordinates to the device.
+void paintItem(QPainter& p, const stage::DrawItem& item, const QTransform& toDevice,
+               const QRectF* within = nullptr) {
+    p.setWorldTransform(toQt(item.matrix) * toDevice);
+    p.setOpacity(unit(item.alpha));
+    paintArt(p, *item.node, item.tint, within);
+}
+
+bool paintsAnything(const stage::DrawItem& item) {
+    return unit(item.alpha) > 0;
+}
+
+// --- sprites ----------------------------------------------------------------------------------
+//
+// An object of the foreground is painted once into a sprite of its own, at its exact place in
+// device pixels, and copied from there while it looks the same and stays put: a still panel
+// over the pitch costs a copy, not Qt's anti-aliased rasteriser, each time the ball passes.
+
+struct SpriteKey {
+    std::uint64_t art = 0;
+    double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;  // art to device pixels
+    bool tinted = false;
+    stage::Rgb tint = 0;
+    double alpha = 1;
+    bool operator==(const SpriteKey&) const = default;
+};
+
+struct SpriteKeyHash {
+    std::size_t operator()(const SpriteKey& k) const {
+        std::uint64_t h = 1469598103934665603ull;
+        auto add = [&h](std::uint64_t v) {
+            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 29;
+        };
+        add(k.art);
+        for (const double v : {k.m11, k.m12, k.m21, k.m22, k.dx, k.dy, k.alpha})
+            add(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v));
+        add(k.tinted ? (k.tint | (1ull << 32)) : 0);
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct Sprite {
+    QImage image;
+    QPoint at;  // where its top-left corner goes, in device pixels of the stage's image
+    std::uint64_t lastUse = 0;
+};
+
 class SpriteCache {
   public:
-    const Sprite& get(const SpriteKey& key, const stage::Node& node, const stage::Rect& bounds,
-                      const Tint& tint, double alpha) {
+    // `toDevice` maps stage coordinates to device pixels of the stage's image.
+    const Sprite& get(const stage::DrawItem& item, const QTransform& toDevice) {
+        const QTransform t = toQt(item.matrix) * toDevice;
+        const SpriteKey key{item.art, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(),
+                            item.tint.has_value(), item.tint.value_or(0), unit(item.alpha)};
         auto it = sprites_.find(key);
         if (it == sprites_.end()) {
-            it = sprites_.emplace(key, make(key, node, bounds, tint, alpha)).first;
+            it = sprites_.emplace(key, make(item, toDevice, t)).first;
             bytes_ += static_cast<std::size_t>(it->second.image.sizeInBytes());
         }
-        it->second.lastUse = clock_;
+        it->second.lastUse = uses_;
         return it->second;
     }
 
-    // Called once a paint is done: over budget, drops the sprites used longest ago.
-    void endPaint() {
-        ++clock_;
-        if (bytes_ <= kCacheBytes) return;
-        std::vector<std::pair<std::uint64_t, SpriteKey>> byAge;
+    // Once a paint is done: over budget, the sprites used longest ago go.
+    void endPaint(std::size_t budget) {
+        ++uses_;
+        if (bytes_ <= budget) return;
+        std::vector<std::pair<std::uint64_t, const SpriteKey*>> byAge;
         byAge.reserve(sprites_.size());
-        for (const auto& [key, sprite] : sprites_) byAge.emplace_back(sprite.lastUse, key);
+        for (const auto& [key, sprite] : sprites_) byAge.emplace_back(sprite.lastUse, &key);
         std::sort(byAge.begin(), byAge.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<SpriteKey> going;
+        std::size_t bytes = bytes_;
         for (const auto& [age, key] : byAge) {
-            if (bytes_ <= kCacheBytes / 2) break;
-            auto it = sprites_.find(key);
-            bytes_ -= static_cast<std::size_t>(it->second.image.sizeInBytes());
-            sprites_.erase(it);
+            if (bytes <= budget / 2) break;
+            bytes -= static_cast<std::size_t>(sprites_.at(*key).image.sizeInBytes());
+            going.push_back(*key);
         }
+        for (const SpriteKey& key : going) sprites_.erase(key);
+        bytes_ = bytes;
     }
 
+    void clear() {
+        sprites_.clear();
+        bytes_ = 0;
+    }
+    std::size_t count() const { return sprites_.size(); }
+    std::size_t bytes() const { return bytes_; }
+
   private:
-    static Sprite make(const SpriteKey& key, const stage::Node& node, const stage::Rect& bounds,
-                       const Tint& tint, double alpha) {
-        const QTransform place(key.m11, key.m12, key.m21, key.m22, double(key.phaseX) / kPhases,
-                               double(key.phaseY) / kPhases);
+    static Sprite make(const stage::DrawItem& item, const QTransform& toDevice,
+                       const QTransform& t) {
+        const auto own = item.node->ownBounds();
         // One pixel more each way holds the anti-aliased fringe.
-        const QRectF box = place.mapRect(rectOf(bounds)).adjusted(-1, -1, 1, 1);
-        const QPoint origin(static_cast<int>(std::floor(box.left())),
-                            static_cast<int>(std::floor(box.top())));
-        const QSize size(static_cast<int>(std::ceil(box.right())) - origin.x(),
-                         static_cast<int>(std::ceil(box.bottom())) - origin.y());
-        Sprite sprite{QImage(size, QImage::Format_ARGB32_Premultiplied), origin, 0};
+        const QRect box = t.mapRect(rectOf(*own)).adjusted(-1, -1, 1, 1).toAlignedRect();
+        Sprite sprite{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft(), 0};
         if (sprite.image.isNull()) return sprite;
         sprite.image.fill(Qt::transparent);
         QPainter p(&sprite.image);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        p.setTransform(place * QTransform::fromTranslate(-origin.x(), -origin.y()));
-        p.setOpacity(alpha);
-        paintArt(p, node, tint);
+        paintItem(p, item, toDevice * QTransform::fromTranslate(-box.left(), -box.top()));
+        p.end();
         return sprite;
     }
 
     std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> sprites_;
-    std::uint64_t clock_ = 0;
+    std::uint64_t uses_ = 0;
     std::size_t bytes_ = 0;
 };
 
-SpriteCache& spriteCache() {
-    thread_local SpriteCache cache;
-    return cache;
-}
+// --- the canvas -------------------------------------------------------------------------------
+
+// How long an object must stay as it is, in syncs (display frames), before it goes back into
+// the backdrop: long enough that a figure resting between two balls, or a panel the ball flies
+// under on every delivery, does not go back and forth.
+constexpr std::int64_t kSettleSyncs = 90;
+constexpr std::size_t kMinSpriteBudget = 32u << 20;
+
+struct Life {
+    std::int64_t lastChange = std::numeric_limits<std::int64_t>::min() / 2;
+    std::int64_t lastForeground = std::numeric_limits<std::int64_t>::min() / 2;
+};
 
 }  // namespace
 
-void paintTree(QPainter& painter, const stage::Node& root) {
-    painter.save();
-    // From here on the world transform maps straight to device pixels (over the device's
-    // pixel ratio), so sprites can be placed on whole device pixels.
-    const QTransform base = painter.combinedTransform();
-    painter.setViewTransformEnabled(false);
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QTransform toDevice = QTransform::fromScale(dpr, dpr);
-    const QTransform fromDevice = QTransform::fromScale(1 / dpr, 1 / dpr);
-    const qreal baseOpacity = painter.opacity();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    SpriteCache& cache = spriteCache();
+struct Canvas::Impl {
+    QPoint origin;
+    double scale = 1;
+    QSize size;           // device pixels the stage's image covers
+    bool fresh = false;   // the backdrop holds the items of the last sync
+    QImage backdrop;      // opaque: everything below and beside the foreground
+    std::vector<stage::DrawItem> items;  // what the last sync found, in paint order
+    std::vector<QRect> boxes;            // their device pixels in the stage's image
+    std::vector<char> foreground;        // painted as sprites over the backdrop
+    std::unordered_map<const stage::Node*, Life> life;
+    std::int64_t syncs = 0;
+    SpriteCache sprites;
 
-    for (const stage::DrawItem& item : stage::drawList(root)) {
-        const double alpha = unit(item.alpha);
-        if (!(alpha > 0)) continue;
-        const std::optional<stage::Rect> bounds = item.node->ownBounds();
-        if (!bounds) continue;
-        const stage::Affine& m = item.matrix;
-        const QTransform world = QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty) * base;
-        const QTransform device = world * toDevice;
-        const QRectF deviceBox = device.mapRect(rectOf(*bounds));
-        const double area = deviceBox.width() * deviceBox.height();
+    QTransform toDevice() const { return QTransform::fromScale(scale, scale); }
+    QRect stageRect() const { return QRect(QPoint(0, 0), size); }
+    std::size_t spriteBudget() const {
+        return std::max(kMinSpriteBudget, 4 * static_cast<std::size_t>(backdrop.sizeInBytes()));
+    }
 
-        if (!(area <= kMaxSpriteArea) || device.type() == QTransform::TxProject ||
-            !std::isfinite(device.dx()) || !std::isfinite(device.dy())) {
-            painter.setWorldTransform(world);
-            painter.setOpacity(baseOpacity * alpha);
-            paintArt(painter, *item.node, item.tint);
-            continue;
+    QRect deviceBox(const stage::DrawItem& item) const {
+        const QRectF r(item.box.x * scale, item.box.y * scale, item.box.w * scale,
+                       item.box.h * scale);
+        return r.adjusted(-1, -1, 1, 1).toAlignedRect() & stageRect();
+    }
+
+    bool lively(const stage::Node* node) const {
+        const auto it = life.find(node);
+        return it != life.end() && (syncs - it->second.lastChange < kSettleSyncs ||
+                                    syncs - it->second.lastForeground < kSettleSyncs);
+    }
+
+    void paintBackdrop(const std::vector<std::size_t>& which, const QRegion& within) {
+        QPainter p(&backdrop);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        for (const QRect& r : within) {
+            p.setClipRect(r);
+            p.setWorldTransform(QTransform());
+            p.setOpacity(1);
+            p.fillRect(r, Qt::black);
+            const QRectF cull(r);
+            for (const std::size_t i : which) {
+                if (boxes[i].intersects(r)) paintItem(p, items[i], toDevice(), &cull);
+            }
+        }
+    }
+
+    // Everything afresh into the backdrop, nothing in the foreground: the first sync, a new
+    // size or screen.
+    QRegion rebuild(std::vector<stage::DrawItem> now) {
+        items = std::move(now);
+        boxes.clear();
+        for (const auto& item : items) boxes.push_back(deviceBox(item));
+        foreground.assign(items.size(), 0);
+        life.clear();
+        sprites.clear();
+        if (backdrop.size() != size) backdrop = QImage(size, QImage::Format_RGB32);
+        backdrop.fill(Qt::black);
+        QPainter p(&backdrop);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        for (const auto& item : items) paintItem(p, item, toDevice());
+        fresh = true;
+        return QRegion(stageRect());
+    }
+
+    QRegion sync(const stage::Node& root) {
+        ++syncs;
+        std::vector<stage::DrawItem> now = stage::drawList(root);
+        std::erase_if(now, [](const stage::DrawItem& i) { return !paintsAnything(i); });
+        if (!fresh || size.isEmpty()) return rebuild(std::move(now));
+
+        std::vector<QRect> nowBoxes;
+        nowBoxes.reserve(now.size());
+        for (const auto& item : now) nowBoxes.push_back(deviceBox(item));
+
+        QRegion damage;
+        std::vector<char> changed(now.size(), 0);
+        std::vector<char> stays(items.size(), 1);
+        double damagedArea = 0;
+        for (const stage::Change& c : stage::compare(items, now)) {
+            if (c.before) {
+                damage += boxes[*c.before];
+                damagedArea += double(boxes[*c.before].width()) * boxes[*c.before].height();
+                stays[*c.before] = 0;
+            }
+            if (c.after) {
+                damage += nowBoxes[*c.after];
+                damagedArea += double(nowBoxes[*c.after].width()) * nowBoxes[*c.after].height();
+                changed[*c.after] = 1;
+                life[now[*c.after].node].lastChange = syncs;
+            }
+        }
+        if (damage.isEmpty()) return {};
+        // A new screen, or most of one changed: drawing it all afresh is cheaper than mending.
+        if (damagedArea > 0.5 * size.width() * size.height()) return rebuild(std::move(now));
+
+        // The foreground: what changed lately and everything over it that it may show through.
+        std::vector<char> fore(now.size(), 0);
+        std::vector<QRect> foreBoxes;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            bool f = lively(now[i].node);
+            for (std::size_t k = 0; !f && k < foreBoxes.size(); ++k)
+                f = foreBoxes[k].intersects(nowBoxes[i]);
+            if (!f) continue;
+            fore[i] = 1;
+            foreBoxes.push_back(nowBoxes[i]);
+            life[now[i].node].lastForeground = syncs;
         }
 
-        double wholeX = std::floor(device.dx()), wholeY = std::floor(device.dy());
-        int phaseX = static_cast<int>(std::lround((device.dx() - wholeX) * kPhases));
-        int phaseY = static_cast<int>(std::lround((device.dy() - wholeY) * kPhases));
-        if (phaseX == kPhases) phaseX = 0, wholeX += 1;
-        if (phaseY == kPhases) phaseY = 0, wholeY += 1;
-        const SpriteKey key{artOf(*item.node),
-                            device.m11(),
-                            device.m12(),
-                            device.m21(),
-                            device.m22(),
-                            phaseX,
-                            phaseY,
-                            item.tint.has_value(),
-                            item.tint.value_or(0),
-                            static_cast<int>(std::lround(alpha * 255))};
-        const Sprite& sprite = cache.get(key, *item.node, *bounds, item.tint, key.alpha / 255.0);
-        if (sprite.image.isNull()) continue;
-        painter.setWorldTransform(fromDevice);
-        painter.setOpacity(baseOpacity);
-        painter.drawImage(QPointF(wholeX + sprite.offset.x(), wholeY + sprite.offset.y()),
-                          sprite.image);
+        // What leaves the backdrop must be painted out of it; what joins it lies over all of
+        // the backdrop it touches, so it is painted on top.
+        std::unordered_map<const stage::Node*, std::size_t> index;
+        index.reserve(now.size());
+        for (std::size_t i = 0; i < now.size(); ++i) index.emplace(now[i].node, i);
+        std::vector<char> wasBehind(now.size(), 0);
+        QRegion leaving;
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            if (foreground[j]) continue;
+            const auto it = index.find(items[j].node);
+            const bool remains = stays[j] && it != index.end() && !changed[it->second] &&
+                                 !fore[it->second];
+            if (remains)
+                wasBehind[it->second] = 1;
+            else
+                leaving += boxes[j];
+        }
+        std::vector<std::size_t> behind, joining;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (fore[i]) continue;
+            (wasBehind[i] ? behind : joining).push_back(i);
+        }
+
+        items = std::move(now);
+        boxes = std::move(nowBoxes);
+        foreground = std::move(fore);
+        if (!leaving.isEmpty()) paintBackdrop(behind, leaving);
+        if (!joining.empty()) {
+            QPainter p(&backdrop);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            for (const std::size_t i : joining) {
+                paintItem(p, items[i], toDevice());
+                // It showed as a sprite until now; painted straight it may differ in the last bit.
+                damage += boxes[i];
+            }
+        }
+        damage += leaving;
+        std::erase_if(life, [this](const auto& e) {
+            return syncs - e.second.lastChange >= kSettleSyncs &&
+                   syncs - e.second.lastForeground >= kSettleSyncs;
+        });
+        return damage.translated(origin) & QRect(origin, size);
     }
-    cache.endPaint();
-    painter.restore();
+
+    void paint(QPainter& painter, const QRegion& region) {
+        const QRegion local = region.translated(-origin) & stageRect();
+        if (local.isEmpty()) return;
+        painter.save();
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setOpacity(1);
+        const QTransform outer = painter.worldTransform();
+        painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * outer);
+        for (const QRect& r : local) painter.drawImage(r.topLeft(), backdrop, r);
+        painter.setClipRegion(local, Qt::IntersectClip);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!foreground[i] || !local.intersects(boxes[i])) continue;
+            const Sprite& sprite = sprites.get(items[i], toDevice());
+            if (!sprite.image.isNull()) painter.drawImage(sprite.at, sprite.image);
+        }
+        painter.restore();
+        sprites.endPaint(spriteBudget());
+    }
+};
+
+Canvas::Canvas() : impl_(std::make_unique<Impl>()) {}
+Canvas::~Canvas() = default;
+
+void Canvas::place(QPoint origin, double scale) {
+    const QSize size(static_cast<int>(std::ceil(stage::kStageWidth * scale - 1e-9)),
+                     static_cast<int>(std::ceil(stage::kStageHeight * scale - 1e-9)));
+    if (origin == impl_->origin && scale == impl_->scale && size == impl_->size) return;
+    impl_->origin = origin;
+    impl_->scale = scale;
+    impl_->size = size;
+    impl_->fresh = false;
 }
 
+QRect Canvas::stageRect() const {
+    return QRect(impl_->origin, impl_->size);
+}
+
+QRegion Canvas::sync(const stage::Node& root) {
+    return impl_->sync(root);
+}
+
+void Canvas::paint(QPainter& painter, const QRegion& region) {
+    impl_->paint(painter, region);
+}
+
+Canvas::Kept Canvas::kept() const {
+    Kept k;
+    for (const char f : impl_->foreground) (f ? k.foregroundItems : k.backdropItems) += 1;
+    k.sprites = impl_->sprites.count();
+    k.bytes = static_cast<std::size_t>(impl_->backdrop.sizeInBytes()) + impl_->sprites.bytes();
+    return k;
+}
+
+void paintTree(QPainter& painter, const stage::Node& root) {
+    painter.save();
+    const QTransform base = painter.worldTransform();
+    const qreal opacity = painter.opacity();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    for (const stage::DrawItem& item : stage::drawList(root)) {
+        if (!paintsAnything(item)) continue;
+        painter.setWorldTransform(toQt(item.matrix) * base);
+        painter.setOpacity(opacity * unit(item.alpha));
+        paintArt(painter, *item.node, item.tint);
+    }
+    painter.restore();
+}
 }  // namespace render

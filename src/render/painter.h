@@ -1,6 +1,16 @@
 #pragma once
-// Paints what a stage tree draws with QPainter, in stage coordinates: the caller sets the
-// painter's transform (the window scales the stage to fit, an image paints it 1:1).
+// Paints what a stage tree draws with QPainter.
+//
+// paintTree paints a tree once, in stage coordinates, into whatever the caller's painter is set
+// up for, and keeps nothing. A Canvas shows a stage at a device's own resolution and keeps what
+// it painted: the window's picture, mended only where something changed.
+
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+
+#include <cstddef>
+#include <memory>
 
 #include "stage/node.h"
 
@@ -11,5 +21,51 @@ namespace render {
 // Paints stage::drawList(root) anti-aliased on top of whatever the painter's device holds.
 // The painter's transform, clip and state are as they were when this returns.
 void paintTree(QPainter& painter, const stage::Node& root);
+
+// A stage shown in device pixels. The art that stays as it is lies flattened in one opaque
+// image of the stage, the backdrop, painted when the canvas is placed and mended only where
+// something in it changes; what changes from frame to frame (and whatever lies over it) is the
+// foreground, each object kept as a sprite of its own and copied over the backdrop. Which is
+// which it learns by watching: an object that changed lately is in the foreground, and one that
+// stayed as it is for a few seconds goes back into the backdrop.
+//
+// A paint of a region after a sync gives exactly the pixels a paint of the whole stage would
+// give there, so the window can paint only what sync says changed.
+class Canvas {
+  public:
+    Canvas();
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // The stage at `scale` device pixels per stage unit, its top-left corner at `origin`. A new
+    // placement draws everything afresh at the next sync.
+    void place(QPoint origin, double scale);
+    // The device pixels the stage covers.
+    QRect stageRect() const;
+
+    // Brings what is kept up to date with the tree and returns the device pixels whose picture
+    // changed since the last sync: none when nothing that shows changed, the whole stage at the
+    // first sync after a placement. Objects of the tree are read only here and in the paint
+    // that follows, so a paint after the tree changed must sync first.
+    QRegion sync(const stage::Node& root);
+
+    // Paints `region` (device pixels) of the stage as of the last sync. The painter's
+    // transform must map device pixels one to one (scale it by 1 / the device pixel ratio).
+    void paint(QPainter& painter, const QRegion& region);
+
+    // What it keeps, for tests and benchmarks.
+    struct Kept {
+        std::size_t backdropItems = 0;
+        std::size_t foregroundItems = 0;
+        std::size_t sprites = 0;
+        std::size_t bytes = 0;  // of the backdrop and the sprites
+    };
+    Kept kept() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace render

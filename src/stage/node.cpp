@@ -1,6 +1,7 @@
 #include "stage/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace stage {
@@ -21,7 +22,18 @@ const char* kindName(NodeKind kind) {
 
 // --- Node -----------------------------------------------------------------------------------
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+namespace {
+// One count for every object, so that an art version is never reused, not even by an object
+// made where a freed one lay.
+std::uint64_t nextArtVersion() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+}  // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), artVersion_(nextArtVersion()) {}
+
+void Node::artChanged() { artVersion_ = nextArtVersion(); }
 
 Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
@@ -270,6 +282,23 @@ bool Clip::showsChild(const Node& child) const {
 Text::Text(std::string name, Rect box, TextStyle style, std::string text)
     : Node(std::move(name)), box_(box), style_(std::move(style)), text_(std::move(text)) {}
 
+void Text::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    artChanged();
+}
+
+void Text::setBox(Rect box) {
+    if (box == box_) return;
+    box_ = box;
+    artChanged();
+}
+
+TextStyle& Text::style() {
+    artChanged();
+    return style_;
+}
+
 std::optional<Rect> Text::ownBounds() const {
     if (text_.empty()) return std::nullopt;
     return box_;
@@ -277,6 +306,11 @@ std::optional<Rect> Text::ownBounds() const {
 
 Shape::Shape(std::string name, std::vector<Primitive> items)
     : Node(std::move(name)), items_(std::move(items)) {}
+
+void Shape::setItems(std::vector<Primitive> items) {
+    items_ = std::move(items);
+    artChanged();
+}
 
 std::optional<Rect> Shape::ownBounds() const {
     std::optional<Rect> box;
@@ -315,7 +349,8 @@ void collect(const Node& node, const Affine& m, double alpha, const std::optiona
     if (!node.visible()) return;
     const std::optional<Rgb> t = tint ? tint : node.tint();
     if (node.kind() == NodeKind::Shape || node.kind() == NodeKind::Text) {
-        if (node.ownBounds()) out.push_back({&node, m, alpha, t});
+        if (const auto own = node.ownBounds())
+            out.push_back({&node, node.artVersion(), m, alpha, t, m.mapRect(*own)});
     }
     for (const auto& c : node.children()) {
         if (!c->presentInParent()) continue;

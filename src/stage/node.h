@@ -7,6 +7,7 @@
 // shapes (vector art). Objects are held by shared_ptr so that a handler running while its screen
 // is replaced never touches freed memory; the stage skips objects that left the tree.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +63,11 @@ public:
     Node& operator=(const Node&) = delete;
 
     virtual NodeKind kind() const = 0;
+
+    // Names the object's own art as it stands (a shape's primitives, a text's words, box and
+    // style): a new number every time it changes, never one an earlier art of any object had,
+    // so a painter may keep what it drew under this number.
+    std::uint64_t artVersion() const { return artVersion_; }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -158,6 +164,7 @@ public:
 
 protected:
     virtual void onChildRemoved(const Node&) {}
+    void artChanged();
 
 private:
     void insert(std::shared_ptr<Node> child, std::size_t index);
@@ -176,6 +183,7 @@ private:
     std::optional<Rgb> tint_;
     bool takesInput_ = true;
     std::vector<Binding> bindings_;
+    std::uint64_t artVersion_;
 };
 
 // A picture with numbered frames from 1. A panel is a clip without frame art: one frame on which
@@ -244,11 +252,12 @@ public:
     NodeKind kind() const override { return NodeKind::Text; }
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);
     const Rect& box() const { return box_; }
-    void setBox(Rect box) { box_ = box; }
+    void setBox(Rect box);
     const TextStyle& style() const { return style_; }
-    TextStyle& style() { return style_; }
+    // For changing the style in place: every call counts as a change of the art.
+    TextStyle& style();
 
     // Empty text draws nothing and has no bounds.
     std::optional<Rect> ownBounds() const override;
@@ -266,7 +275,7 @@ public:
     NodeKind kind() const override { return NodeKind::Shape; }
 
     const std::vector<Primitive>& items() const { return items_; }
-    void setItems(std::vector<Primitive> items) { items_ = std::move(items); }
+    void setItems(std::vector<Primitive> items);
     std::optional<Rect> ownBounds() const override;
 
 private:
@@ -290,9 +299,18 @@ bool overlaps(const Node& a, const Node& b);
 // One thing to paint: a shape or a text, with where, how opaque and what tint it takes.
 struct DrawItem {
     const Node* node = nullptr;  // a Shape or a Text
+    std::uint64_t art = 0;       // the node's art version when the list was made
     Affine matrix;               // own coordinates to stage coordinates
     double alpha = 1;
     std::optional<Rgb> tint;     // the outermost tint above it wins: it recolours all inside
+    Rect box;                    // what it covers, in stage coordinates
+
+    // Whether the two paint the same pixels, wherever they lie in their lists.
+    bool looksLike(const DrawItem& o) const {
+        return node == o.node && art == o.art && alpha == o.alpha && tint == o.tint &&
+               matrix.a == o.matrix.a && matrix.b == o.matrix.b && matrix.c == o.matrix.c &&
+               matrix.d == o.matrix.d && matrix.tx == o.matrix.tx && matrix.ty == o.matrix.ty;
+    }
 };
 
 // Everything a tree paints, in paint order: visible objects on their current frames.

@@ -14,10 +14,13 @@
 #include <QPolygonF>
 #include <QRegion>
 #include <QString>
+#include <QThread>
+#include <QThreadPool>
 #include <QTransform>
 
 #include <algorithm>
 #include <bit>
+#include <latch>
 #include <limits>
 #include <memory>
 #include <cmath>
@@ -160,6 +163,9 @@ void paintText(QPainter& p, const stage::Text& text, const Tint& tint) {
     QFont font(QString::fromStdString(style.font));
     font.setPixelSize(std::max(1, qRound(style.size)));
     font.setBold(style.bold);
+    // Grey anti-aliasing everywhere: sub-pixel text on opaque images and grey text in sprites
+    // would make one text look two ways.
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     p.setFont(font);
     p.setPen(colourOf(style.colour, 1, tint));
     p.drawText(rectOf(text.box()), qtAlignment(style.align) | Qt::AlignVCenter |
@@ -314,6 +320,10 @@ class SpriteCache {
 // under on every delivery, does not go back and forth.
 constexpr std::int64_t kSettleSyncs = 90;
 constexpr std::size_t kMinSpriteBudget = 32u << 20;
+constexpr int kMaxBands = 4;
+constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
+// Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band).
+constexpr double kPixelsPerBand = 480.0 * 800 * 1.5;
 
 struct Life {
     std::int64_t lastChange = std::numeric_limits<std::int64_t>::min() / 2;
@@ -328,6 +338,7 @@ struct Canvas::Impl {
     QSize size;           // device pixels the stage's image covers
     bool fresh = false;   // the backdrop holds the items of the last sync
     QImage backdrop;      // opaque: everything below and beside the foreground
+    QImage frame;         // the backdrop with the foreground over it: the picture
     std::vector<stage::DrawItem> items;  // what the last sync found, in paint order
     std::vector<QRect> boxes;            // their device pixels in the stage's image
     std::vector<char> foreground;        // painted as sprites over the backdrop
@@ -357,8 +368,9 @@ struct Canvas::Impl {
         QPainter p(&backdrop);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         for (const QRect& r : within) {
-            p.setClipRect(r);
+            // A clip is taken in the transform of the moment: device pixels first.
             p.setWorldTransform(QTransform());
+            p.setClipRect(r);
             p.setOpacity(1);
             p.fillRect(r, Qt::black);
             const QRectF cull(r);
@@ -370,31 +382,98 @@ struct Canvas::Impl {
 
     // Everything afresh into the backdrop, nothing in the foreground: the first sync, a new
     // size or screen.
-    QRegion rebuild(std::vector<stage::DrawItem> now) {
+    QRegion rebuild(std::vector<stage::DrawItem> now, std::vector<QRect> nowBoxes) {
         items = std::move(now);
-        boxes.clear();
-        for (const auto& item : items) boxes.push_back(deviceBox(item));
+        boxes = std::move(nowBoxes);
         foreground.assign(items.size(), 0);
         life.clear();
         sprites.clear();
         if (backdrop.size() != size) backdrop = QImage(size, QImage::Format_RGB32);
         backdrop.fill(Qt::black);
-        QPainter p(&backdrop);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        for (const auto& item : items) paintItem(p, item, toDevice());
+        // A screen drawn afresh at a phone's resolution is tens of milliseconds of Qt's
+        // rasteriser: bands of rows are painted side by side, each into its own rows of the
+        // backdrop. A band paints, pixel for pixel, what the whole would paint there.
+        const double screens = double(size.width()) * size.height() / kPixelsPerBand;
+        const int bands = std::clamp(static_cast<int>(std::ceil(screens)), 1,
+                                     std::clamp(QThread::idealThreadCount(), 1, kMaxBands));
+        const int rows = (size.height() + bands - 1) / bands;
+        uchar* const bits = backdrop.bits();
+        auto paintBand = [this, bits](int top, int height) {
+            QImage band(bits + qsizetype(top) * backdrop.bytesPerLine(), size.width(), height,
+                        backdrop.bytesPerLine(), QImage::Format_RGB32);
+            const QRect mine(0, top, size.width(), height);
+            const QRectF cull(0, 0, size.width(), height);
+            const QTransform toBand = toDevice() * QTransform::fromTranslate(0, -top);
+            QPainter p(&band);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (boxes[i].intersects(mine)) paintItem(p, items[i], toBand, &cull);
+            }
+        };
+        // The bands after the first go to Qt's own pool, whose threads live on with the font
+        // caches they built; the first is painted here meanwhile.
+        std::latch done(bands - 1);
+        for (int b = 1; b < bands; ++b) {
+            const int top = b * rows, height = std::min(rows, size.height() - top);
+            QThreadPool::globalInstance()->start([&paintBand, &done, top, height] {
+                if (height > 0) paintBand(top, height);
+                done.count_down();
+            });
+        }
+        paintBand(0, std::min(rows, size.height()));
+        done.wait();
+        frame = backdrop;
         fresh = true;
         return QRegion(stageRect());
     }
 
+    // The device pixels in which the item surely leaves nothing under it showing.
+    std::optional<QRect> opaqueRect(const stage::DrawItem& item) const {
+        if (!(item.alpha >= 1) || item.matrix.b != 0 || item.matrix.c != 0) return std::nullopt;
+        const auto own = item.node->ownOpaqueBox();
+        if (!own) return std::nullopt;
+        const stage::Rect r = item.matrix.mapRect(*own);
+        const QRect inside(QPoint(int(std::ceil(r.x * scale)), int(std::ceil(r.y * scale))),
+                           QPoint(int(std::floor(r.right() * scale)) - 1,
+                                  int(std::floor(r.bottom() * scale)) - 1));
+        if (inside.isEmpty()) return std::nullopt;
+        return inside;
+    }
+
+    // What the tree draws that can show: nothing fully transparent, nothing wholly under an
+    // opaque rectangle drawn later (a ball flying on behind the match summary changes nothing
+    // the player sees).
+    std::vector<stage::DrawItem> showing(const stage::Node& root, std::vector<QRect>& out) const {
+        std::vector<stage::DrawItem> all = stage::drawList(root);
+        std::erase_if(all, [](const stage::DrawItem& i) { return !paintsAnything(i); });
+        std::vector<QRect> all_boxes;
+        all_boxes.reserve(all.size());
+        std::vector<std::pair<std::size_t, QRect>> covers;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all_boxes.push_back(deviceBox(all[i]));
+            if (const auto o = opaqueRect(all[i])) covers.emplace_back(i, *o);
+        }
+        std::vector<stage::DrawItem> kept;
+        kept.reserve(all.size());
+        out.clear();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool hidden =
+                all_boxes[i].isEmpty() ||
+                std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
+                    return c.first > i && c.second.contains(all_boxes[i]);
+                });
+            if (hidden) continue;
+            kept.push_back(all[i]);
+            out.push_back(all_boxes[i]);
+        }
+        return kept;
+    }
+
     QRegion sync(const stage::Node& root) {
         ++syncs;
-        std::vector<stage::DrawItem> now = stage::drawList(root);
-        std::erase_if(now, [](const stage::DrawItem& i) { return !paintsAnything(i); });
-        if (!fresh || size.isEmpty()) return rebuild(std::move(now));
-
         std::vector<QRect> nowBoxes;
-        nowBoxes.reserve(now.size());
-        for (const auto& item : now) nowBoxes.push_back(deviceBox(item));
+        std::vector<stage::DrawItem> now = showing(root, nowBoxes);
+        if (!fresh || size.isEmpty()) return rebuild(std::move(now), std::move(nowBoxes));
 
         QRegion damage;
         std::vector<char> changed(now.size(), 0);
@@ -415,7 +494,8 @@ struct Canvas::Impl {
         }
         if (damage.isEmpty()) return {};
         // A new screen, or most of one changed: drawing it all afresh is cheaper than mending.
-        if (damagedArea > 0.5 * size.width() * size.height()) return rebuild(std::move(now));
+        if (damagedArea > 0.5 * size.width() * size.height())
+            return rebuild(std::move(now), std::move(nowBoxes));
 
         // The foreground: what changed lately and everything over it that it may show through.
         std::vector<char> fore(now.size(), 0);
@@ -467,30 +547,62 @@ struct Canvas::Impl {
             }
         }
         damage += leaving;
+        damage &= stageRect();
+        compose(frame, damage);
         std::erase_if(life, [this](const auto& e) {
             return syncs - e.second.lastChange >= kSettleSyncs &&
                    syncs - e.second.lastForeground >= kSettleSyncs;
         });
-        return damage.translated(origin) & QRect(origin, size);
+        return damage.translated(origin);
     }
 
-    void paint(QPainter& painter, const QRegion& region) {
+    // Lays the foreground over the backdrop in `local` (device pixels of the stage's image)
+    // of `target`: texts straight, as in the backdrop (Qt draws text onto opaque pixels with
+    // a gamma of its own, so a text in a sprite would not look the same), the shapes from
+    // their sprites, and a shape near the size of the screen straight too, as a sprite of it
+    // would cost more memory than painting it where something passes under it.
+    void compose(QImage& target, const QRegion& local) {
+        if (local.isEmpty()) return;
+        QPainter p(&target);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        const double bigSprite = kBigSpriteShare * size.width() * size.height();
+        // A box at a time: under a clip of many boxes Qt draws text another way.
+        for (const QRect& r : local) {
+            p.setWorldTransform(QTransform());
+            p.setClipRect(r);
+            p.setOpacity(1);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(r.topLeft(), backdrop, r);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            const QRectF cull(r);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (!foreground[i] || !boxes[i].intersects(r)) continue;
+                const bool straight = items[i].node->kind() == stage::NodeKind::Text ||
+                                      double(boxes[i].width()) * boxes[i].height() > bigSprite;
+                if (straight) {
+                    paintItem(p, items[i], toDevice(), &cull);
+                    continue;
+                }
+                p.setWorldTransform(QTransform());
+                p.setOpacity(1);
+                const Sprite& sprite = sprites.get(items[i], toDevice());
+                if (!sprite.image.isNull()) p.drawImage(sprite.at, sprite.image);
+            }
+        }
+        p.end();
+        sprites.endPaint(spriteBudget());
+    }
+
+    void paint(QPainter& painter, const QRegion& region) const {
         const QRegion local = region.translated(-origin) & stageRect();
         if (local.isEmpty()) return;
         painter.save();
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         painter.setOpacity(1);
-        const QTransform outer = painter.worldTransform();
-        painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) * outer);
-        for (const QRect& r : local) painter.drawImage(r.topLeft(), backdrop, r);
-        painter.setClipRegion(local, Qt::IntersectClip);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (!foreground[i] || !local.intersects(boxes[i])) continue;
-            const Sprite& sprite = sprites.get(items[i], toDevice());
-            if (!sprite.image.isNull()) painter.drawImage(sprite.at, sprite.image);
-        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
+                                  painter.worldTransform());
+        for (const QRect& r : local) painter.drawImage(r.topLeft(), frame, r);
         painter.restore();
-        sprites.endPaint(spriteBudget());
     }
 };
 
@@ -515,15 +627,22 @@ QRegion Canvas::sync(const stage::Node& root) {
     return impl_->sync(root);
 }
 
-void Canvas::paint(QPainter& painter, const QRegion& region) {
+void Canvas::paint(QPainter& painter, const QRegion& region) const {
     impl_->paint(painter, region);
+}
+
+QImage Canvas::composedAfresh() {
+    QImage all(impl_->size, QImage::Format_RGB32);
+    impl_->compose(all, impl_->stageRect());
+    return all;
 }
 
 Canvas::Kept Canvas::kept() const {
     Kept k;
     for (const char f : impl_->foreground) (f ? k.foregroundItems : k.backdropItems) += 1;
     k.sprites = impl_->sprites.count();
-    k.bytes = static_cast<std::size_t>(impl_->backdrop.sizeInBytes()) + impl_->sprites.bytes();
+    k.bytes = static_cast<std::size_t>(impl_->backdrop.sizeInBytes() + impl_->frame.sizeInBytes()) +
+              impl_->sprites.bytes();
     return k;
 }
 

@@ -5,6 +5,7 @@
 // up for, and keeps nothing. A Canvas shows a stage at a device's own resolution and keeps what
 // it painted: the window's picture, mended only where something changed.
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -22,15 +23,16 @@ namespace render {
 // The painter's transform, clip and state are as they were when this returns.
 void paintTree(QPainter& painter, const stage::Node& root);
 
-// A stage shown in device pixels. The art that stays as it is lies flattened in one opaque
-// image of the stage, the backdrop, painted when the canvas is placed and mended only where
-// something in it changes; what changes from frame to frame (and whatever lies over it) is the
-// foreground, each object kept as a sprite of its own and copied over the backdrop. Which is
-// which it learns by watching: an object that changed lately is in the foreground, and one that
-// stayed as it is for a few seconds goes back into the backdrop.
+// A stage shown in device pixels, kept as a picture that each sync mends where something
+// changed. The art that stays as it is lies flattened in one opaque image, the backdrop,
+// painted when the canvas is placed and mended only where something in it changes; what
+// changes from frame to frame (and whatever lies over it) is the foreground, laid over the
+// backdrop where the picture is mended, its shapes from sprites of their own. Which is which
+// the canvas learns by watching: an object that changed lately is in the foreground, and one
+// that stayed as it is for a few seconds goes back into the backdrop.
 //
-// A paint of a region after a sync gives exactly the pixels a paint of the whole stage would
-// give there, so the window can paint only what sync says changed.
+// The picture mended sync after sync is, pixel for pixel, the backdrop with the foreground laid
+// over it whole, so the window paints only what sync says changed.
 class Canvas {
   public:
     Canvas();
@@ -46,20 +48,24 @@ class Canvas {
 
     // Brings what is kept up to date with the tree and returns the device pixels whose picture
     // changed since the last sync: none when nothing that shows changed, the whole stage at the
-    // first sync after a placement. Objects of the tree are read only here and in the paint
-    // that follows, so a paint after the tree changed must sync first.
+    // first sync after a placement. The tree is read only here: the picture the paint copies
+    // from stays as this sync left it, whatever becomes of the tree.
     QRegion sync(const stage::Node& root);
 
-    // Paints `region` (device pixels) of the stage as of the last sync. The painter's
+    // Copies `region` (device pixels) of the picture as of the last sync. The painter's
     // transform must map device pixels one to one (scale it by 1 / the device pixel ratio).
-    void paint(QPainter& painter, const QRegion& region);
+    void paint(QPainter& painter, const QRegion& region) const;
+
+    // The backdrop with the foreground laid over the whole stage anew, what the kept picture
+    // must equal: for tests, before the tree changes again.
+    QImage composedAfresh();
 
     // What it keeps, for tests and benchmarks.
     struct Kept {
         std::size_t backdropItems = 0;
         std::size_t foregroundItems = 0;
         std::size_t sprites = 0;
-        std::size_t bytes = 0;  // of the backdrop and the sprites
+        std::size_t bytes = 0;  // of the backdrop, the picture and the sprites
     };
     Kept kept() const;
 

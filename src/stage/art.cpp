@@ -19,6 +19,24 @@ std::optional<Rect> boxOf(const std::vector<Point>& pts) {
 
 }  // namespace
 
+std::optional<Rect> opaqueBox(const Primitive& p) {
+    if (p.kind != Primitive::Rect && p.kind != Primitive::RoundRect) return std::nullopt;
+    if (!p.fill || !(p.fill->alpha >= 1)) return std::nullopt;
+    if (p.fill->gradient) {
+        if (p.fill->gradient->stops.empty()) return std::nullopt;
+        for (const GradientStop& s : p.fill->gradient->stops) {
+            if (!(s.alpha >= 1)) return std::nullopt;
+        }
+    }
+    if (!(p.box.w > 0) || !(p.box.h > 0)) return std::nullopt;
+    if (p.kind == Primitive::Rect) return p.box;
+    // The corner arcs of radius r leave a square of side r (1 - 1/sqrt 2) < 0.3 r uncovered
+    // at each corner of the box; insetting by 0.3 r keeps clear of them.
+    const double r = std::min({std::max(p.radius, 0.0), p.box.w / 2, p.box.h / 2});
+    const double in = 0.3 * r;
+    return Rect{p.box.x + in, p.box.y + in, p.box.w - 2 * in, p.box.h - 2 * in};
+}
+
 std::optional<Rect> primitiveBounds(const Primitive& p) {
     if (!p.fill && !p.stroke) return std::nullopt;  // draws nothing
     std::optional<Rect> box;

@@ -65,6 +65,10 @@ struct Primitive {
 // The box that a primitive's geometry covers, stroke included, in the shape's own coordinates.
 // Curves are bounded by their control points, which is never smaller than the curve.
 std::optional<stage::Rect> primitiveBounds(const Primitive& p);
+// A box, in the shape's own coordinates, in which the primitive leaves every pixel fully
+// opaque: the inside of a rectangle or rounded rectangle filled with no transparency at all.
+// None for every other figure, which a painter then never counts on to hide what lies under it.
+std::optional<stage::Rect> opaqueBox(const Primitive& p);
 
 enum class Align { Left, Centre, Right };
 

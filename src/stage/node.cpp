@@ -318,6 +318,15 @@ std::optional<Rect> Shape::ownBounds() const {
     return box;
 }
 
+std::optional<Rect> Shape::ownOpaqueBox() const {
+    std::optional<Rect> best;
+    for (const Primitive& p : items_) {
+        const auto box = opaqueBox(p);
+        if (box && (!best || box->w * box->h > best->w * best->h)) best = box;
+    }
+    return best;
+}
+
 std::shared_ptr<Clip> clip(std::string name) { return std::make_shared<Clip>(std::move(name)); }
 std::shared_ptr<Button> button(std::string name) {
     return std::make_shared<Button>(std::move(name));

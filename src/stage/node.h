@@ -154,6 +154,8 @@ public:
     // The box of what the object itself draws (shapes and texts), in its own coordinates;
     // children are not included.
     virtual std::optional<Rect> ownBounds() const { return std::nullopt; }
+    // A box, in its own coordinates, where what the object itself draws is fully opaque.
+    virtual std::optional<Rect> ownOpaqueBox() const { return std::nullopt; }
     // Whether its parent's current frame shows this object (always, outside a framed clip).
     bool presentInParent() const;
     // Own transform composed with the parent's frame placement, in the parent's coordinates.
@@ -277,6 +279,8 @@ public:
     const std::vector<Primitive>& items() const { return items_; }
     void setItems(std::vector<Primitive> items);
     std::optional<Rect> ownBounds() const override;
+    // The largest box one of its primitives fills opaquely.
+    std::optional<Rect> ownOpaqueBox() const override;
 
 private:
     std::vector<Primitive> items_;

@@ -1,0 +1,178 @@
+// The canvas keeps a backdrop and sprites between paints. Whatever it keeps must be known by
+// everything that changes how an object looks: each change shows on the next paint of what
+// sync reports, for an object in the backdrop and for one in the foreground alike, and the
+// picture mended so equals the picture painted whole.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "canvas_helpers.h"
+#include "render/painter.h"
+#include "stage/stage.h"
+
+namespace {
+
+using canvastest::Window;
+using canvastest::sameWithin;
+
+constexpr double kScale = 1.5;  // a screen of pixel ratio 1.5: fractional device positions
+
+std::shared_ptr<stage::Clip> tree() {
+    auto root = stage::clip("root");
+    root->add(stage::shape("field", {stage::rect(0, 0, 480, 800, stage::solid(0x205020))}));
+    auto& part = root->add(stage::clip("part_mc"));
+    part.setPosition(40, 40);
+    stage::Fill shading{0, 1,
+                        stage::LinearGradient{{0, 0}, {0, 60}, {{0, 0x3366FF, 1}, {1, 0x001133, 0.8}}}};
+    part.add(stage::shape("s", {stage::roundRect(0, 0, 90, 60, 8, shading, stage::pen(0xFFFFFF, 2)),
+                                stage::polygon({{10, 70}, {60, 70}, {35, 100}},
+                                               stage::solid(0xCC3300, 0.7)),
+                                stage::path({{stage::PathOp::Move, {0, 110}},
+                                             {stage::PathOp::Quad, {45, 90}, {90, 110}},
+                                             {stage::PathOp::Close}},
+                                            stage::solid(0xEEEE00))}));
+    stage::TextStyle style;
+    style.colour = 0xFFFFFF;
+    style.size = 16;
+    part.add(stage::text("t_txt", {0, 120, 160, 44}, style, "Batsman scored Four runs"));
+    return root;
+}
+
+stage::Shape& shapeOf(stage::Clip& r) {
+    return static_cast<stage::Shape&>(*r.find("part_mc.s"));
+}
+stage::Text& textOf(stage::Clip& r) {
+    return static_cast<stage::Text&>(*r.find("part_mc.t_txt"));
+}
+stage::Node& partOf(stage::Clip& r) {
+    return *r.find("part_mc");
+}
+
+// Changes one primitive of the shape in place.
+std::function<void(stage::Clip&)> primitive(std::function<void(stage::Primitive&)> edit,
+                                            std::size_t which = 0) {
+    return [edit, which](stage::Clip& r) {
+        auto items = shapeOf(r).items();
+        edit(items[which]);
+        shapeOf(r).setItems(items);
+    };
+}
+
+struct KeepCase {
+    const char* name;
+    std::function<void(stage::Clip&)> change;
+};
+void PrintTo(const KeepCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const KeepCase kCases[] = {
+    {"shape_kind", primitive([](stage::Primitive& p) { p.kind = stage::Primitive::Rect; })},
+    {"shape_box", primitive([](stage::Primitive& p) { p.box.w = 80; })},
+    {"corner_radius", primitive([](stage::Primitive& p) { p.radius = 20; })},
+    {"polygon_point", primitive([](stage::Primitive& p) { p.points[2].y = 90; }, 1)},
+    {"path_control", primitive([](stage::Primitive& p) { p.path[1].p1.y = 80; }, 2)},
+    {"fill_colour", primitive([](stage::Primitive& p) { p.fill->colour = 0x00CC00; }, 1)},
+    {"fill_alpha", primitive([](stage::Primitive& p) { p.fill->alpha = 0.3; }, 1)},
+    {"gradient_stop", primitive([](stage::Primitive& p) { p.fill->gradient->stops[1].colour = 0xFF0000; })},
+    {"gradient_line", primitive([](stage::Primitive& p) { p.fill->gradient->to = {90, 0}; })},
+    {"stroke_colour", primitive([](stage::Primitive& p) { p.stroke->colour = 0x000000; })},
+    {"stroke_width", primitive([](stage::Primitive& p) { p.stroke->width = 5; })},
+    {"stroke_alpha", primitive([](stage::Primitive& p) { p.stroke->alpha = 0.4; })},
+    {"text_words", [](stage::Clip& r) { textOf(r).setText("Batsman scored Six runs"); }},
+    {"text_box", [](stage::Clip& r) { textOf(r).setBox({10, 120, 160, 44}); }},
+    {"text_font", [](stage::Clip& r) { textOf(r).style().font = "DejaVu Sans Mono"; }},
+    {"text_size", [](stage::Clip& r) { textOf(r).style().size = 18; }},
+    {"text_bold", [](stage::Clip& r) { textOf(r).style().bold = true; }},
+    {"text_colour", [](stage::Clip& r) { textOf(r).style().colour = 0xFFCC00; }},
+    {"text_align", [](stage::Clip& r) { textOf(r).style().align = stage::Align::Right; }},
+    {"text_wrap", [](stage::Clip& r) { textOf(r).style().wrap = true; }},
+    {"half_pixel_move", [](stage::Clip& r) { partOf(r).setPosition(40.5, 40); }},
+    {"whole_pixel_move", [](stage::Clip& r) { partOf(r).setPosition(42, 43); }},
+    {"rotation", [](stage::Clip& r) { partOf(r).setRotation(7); }},
+    {"scale", [](stage::Clip& r) { partOf(r).setScale(1.2, 1.2); }},
+    {"alpha", [](stage::Clip& r) { partOf(r).setAlpha(0.6); }},
+    {"tint", [](stage::Clip& r) { partOf(r).setTint(0xFF8800); }},
+    {"hidden", [](stage::Clip& r) { partOf(r).hide(); }},
+};
+
+struct Where {
+    const char* name;
+    bool foreground;
+};
+
+class Kept : public ::testing::TestWithParam<std::tuple<Where, KeepCase>> {};
+
+TEST_P(Kept, EveryChangeShowsOnTheNextPaintOfWhatSyncReports) {
+    const auto& [where, c] = GetParam();
+    auto root = tree();
+    Window window(kScale);
+    window.show(*root);
+    if (where.foreground) {
+        // Moved and put back, the part is lively: it is painted from sprites over the backdrop.
+        partOf(*root).setPosition(41, 40);
+        window.show(*root);
+        partOf(*root).setPosition(40, 40);
+        window.show(*root);
+        ASSERT_GT(window.canvas.kept().foregroundItems, 0u);
+    } else {
+        ASSERT_EQ(window.canvas.kept().foregroundItems, 0u);
+    }
+    const QImage before = window.image;
+    c.change(*root);
+    const QRegion changed = window.show(*root);
+    EXPECT_FALSE(changed.isEmpty()) << "sync saw no change";
+    EXPECT_NE(window.image, before) << "the old look stayed";
+    EXPECT_EQ(window.image, window.whole()) << "the mended picture is not the picture painted whole";
+    EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
+    if (getenv("DUMP")) { window.image.save("/tmp/w.png"); canvastest::fresh(*root, kScale).save("/tmp/f.png"); }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, Kept,
+    ::testing::Combine(::testing::Values(Where{"backdrop", false}, Where{"foreground", true}),
+                       ::testing::ValuesIn(kCases)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST(Canvas, AStillTreeIsNeverPaintedAgain) {
+    auto root = tree();
+    Window window(kScale);
+    EXPECT_EQ(window.show(*root), QRegion(window.canvas.stageRect()));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(window.show(*root).isEmpty()) << "sync " << i;
+}
+
+TEST(Canvas, APlacementDrawsEverythingAfreshAtTheNewScale) {
+    auto root = tree();
+    Window window(1);
+    window.show(*root);
+    window.place(2);
+    EXPECT_EQ(window.show(*root), QRegion(window.canvas.stageRect()));
+    EXPECT_EQ(window.image.size(), QSize(960, 1600));
+    EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, 2)));
+}
+
+TEST(Canvas, WhatAnOpaqueBoxHidesChangesNothing) {
+    auto root = tree();
+    auto& cover = root->add(stage::shape(
+        "cover", {stage::roundRect(20, 20, 300, 300, 10, stage::vertical(20, 320, 0x101010, 0x303030))}));
+    Window window(kScale);
+    window.show(*root);
+    partOf(*root).setPosition(50, 45);  // still wholly under the cover
+    EXPECT_TRUE(window.show(*root).isEmpty());
+    cover.setAlpha(0.99);  // now it shows through
+    EXPECT_FALSE(window.show(*root).isEmpty());
+    EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
+}
+
+}  // namespace

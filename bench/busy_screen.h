@@ -1,5 +1,5 @@
 #pragma once
-// A screen busier than any the game shows: about 500 objects spread over the whole stage —
+// A made-up screen busier than any the game shows: about 500 objects spread over the whole stage —
 // playing clips whose frames move their parts, panels, shaded shapes (some tinted) and texts.
 
 #include <cstddef>
@@ -99,12 +99,6 @@ inline std::shared_ptr<stage::Clip> busyScreen() {
                               "Over " + std::to_string(i) + " . 4 1 W 0 6"));
     }
     return root;
-}
-
-inline std::size_t countObjects(const stage::Node& n) {
-    std::size_t count = 1;
-    for (const auto& c : n.children()) count += countObjects(*c);
-    return count;
 }
 
 }  // namespace bench

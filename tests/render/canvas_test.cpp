@@ -134,7 +134,6 @@ TEST_P(Kept, EveryChangeShowsOnTheNextPaintOfWhatSyncReports) {
     EXPECT_NE(window.image, before) << "the old look stayed";
     EXPECT_EQ(window.image, window.whole()) << "the mended picture is not the picture painted whole";
     EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
-    if (getenv("DUMP")) { window.image.save("/tmp/w.png"); canvastest::fresh(*root, kScale).save("/tmp/f.png"); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

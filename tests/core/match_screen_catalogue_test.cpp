@@ -172,6 +172,7 @@ struct FrameRule {
     std::string path;
     int minFrames;
     std::vector<int> stops;  // exactly these frames stop a playing clip
+    bool lastStops = false;  // and the last frame, too
 };
 
 TEST_F(MatchScreen, ClipsHaveTheFramesAndStopsTheLogicPlays) {
@@ -182,11 +183,12 @@ TEST_F(MatchScreen, ClipsHaveTheFramesAndStopsTheLogicPlays) {
         {"TLAmberPic", 2, {}},
         {"TLRedPic", 2, {}},
     };
-    // Nothing stops a played ball, extras or shot clip but the next reset, so none stops itself.
+    // A played ball, extras or shot clip runs on through its empty frames to its last, which
+    // holds it there; none stops before.
     const int longTail = 10 * kFramesPerSecond;
-    for (const BallClip& b : ballClips()) rules.push_back({b.name, longTail, {}});
-    for (const auto& name : kExtrasClips) rules.push_back({name, longTail, {}});
-    for (const auto& name : kShotClips) rules.push_back({name, longTail, {}});
+    for (const BallClip& b : ballClips()) rules.push_back({b.name, longTail, {}, true});
+    for (const auto& name : kExtrasClips) rules.push_back({name, longTail, {}, true});
+    for (const auto& name : kShotClips) rules.push_back({name, longTail, {}, true});
 
     for (const FrameRule& r : rules) {
         SCOPED_TRACE(r.path);
@@ -197,7 +199,9 @@ TEST_F(MatchScreen, ClipsHaveTheFramesAndStopsTheLogicPlays) {
             if (c.hasFrameArt() && c.frames()[static_cast<std::size_t>(n - 1)].stop) stops.push_back(n);
             EXPECT_FALSE(c.hasFrameScript(n)) << "frame " << n;
         }
-        EXPECT_EQ(stops, r.stops);
+        std::vector<int> want = r.stops;
+        if (r.lastStops) want.push_back(c.frameCount());
+        EXPECT_EQ(stops, want);
     }
     EXPECT_EQ(clipAt("hold_mc").frameCount(), 2);
 }
@@ -470,6 +474,50 @@ INSTANTIATE_TEST_SUITE_P(All, ShotFlight,
                                            ShotCase{"H1shotforwardSix_mc", true, true},
                                            ShotCase{"L1shotforwardSix_mc", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- once a flight is over --------------------------------------------------------------------------
+
+std::vector<std::string> everyFlightClip() {
+    std::vector<std::string> out;
+    for (const BallClip& b : ballClips()) out.push_back(b.name);
+    out.insert(out.end(), kExtrasClips.begin(), kExtrasClips.end());
+    out.insert(out.end(), kShotClips.begin(), kShotClips.end());
+    return out;
+}
+
+class FlightOver : public MatchScreen, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(FlightOver, PlayedFromFrameTwoItDrawsOneFlightAndThenNothingAgain) {
+    // Nothing rewinds the extras and shot clips, nor the ball clips after the last ball of a
+    // match: a clip that wrapped round would send a phantom ball down the pitch.
+    stage::Clip& clip = clipAt(GetParam());
+    clip.gotoAndPlay(2);
+    bool drawn = false, over = false;
+    const int frames = 3 * clip.frameCount();
+    for (int i = 0; i < frames; ++i) {
+        const bool draws = stage::stageBounds(clip).has_value();
+        if (draws && over) {
+            ADD_FAILURE() << "draws again on frame " << clip.currentFrame() << " after " << i << " frames";
+            break;
+        }
+        drawn = drawn || draws;
+        over = over || (drawn && !draws);
+        if (clip.playing()) clip.advance();
+    }
+    EXPECT_TRUE(over) << "the flight never ends";
+    // Held on a frame that draws nothing, it stays so for any number of further frames.
+    EXPECT_FALSE(clip.playing());
+    EXPECT_EQ(clip.currentFrame(), clip.frameCount());
+    EXPECT_FALSE(stage::stageBounds(clip).has_value());
+    // Played again, it flies again.
+    clip.gotoAndPlay(2);
+    EXPECT_TRUE(clip.playing());
+    for (int i = 0; i < clip.frameCount() && !stage::stageBounds(clip); ++i) clip.advance();
+    EXPECT_TRUE(stage::stageBounds(clip).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FlightOver, ::testing::ValuesIn(everyFlightClip()),
+                         [](const auto& info) { return info.param; });
 
 // --- the layout ---------------------------------------------------------------------------------
 

@@ -56,8 +56,9 @@ constexpr stage::Rect kBehindZone{180, 548, 120, 18};  // rect1_mc
 // bowler figure, started on the same display frame, lets go of it on its own frame 36, at the
 // top of his arm, and the flight starts from that point of his hand.
 constexpr int kReleaseFrame = 36;
-// Long enough that a played clip stays empty well past the reset four seconds after the ball has
-// passed the striker, whatever the speed, before it wraps round to its first frame.
+// Room for the slowest flight and for the struck ball's roll, with empty frames to spare after
+// each; the last frame is empty and stops the clip, so a played clip never wraps round to fly
+// again, during a later delivery or after the last ball of a match.
 constexpr int kBallClipFrames = 300;
 constexpr double kReleaseX = 234;
 constexpr double kReleaseGroundY = 286;
@@ -75,7 +76,8 @@ struct BallAt {
 };
 
 // A clip that shows `path` from `first` on, one position a frame, and nothing on every other
-// frame of its `total`: no stops and no scripts, so whoever plays it decides when it rests.
+// frame of its `total`. The last frame draws nothing and stops the clip, so that once the flight
+// is over the clip stays empty until it is played again; it has no scripts.
 std::shared_ptr<stage::Clip> flightClip(std::string name, const std::vector<BallAt>& path, int first,
                                         int total) {
     auto c = stage::clip(std::move(name));
@@ -99,9 +101,10 @@ std::shared_ptr<stage::Clip> flightClip(std::string name, const std::vector<Ball
     c->setTakesInput(false);
 
     std::vector<stage::Frame> frames(static_cast<std::size_t>(total));
+    frames.back().stop = true;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const std::size_t at = static_cast<std::size_t>(first - 1) + i;
-        if (at >= frames.size()) break;
+        if (at + 1 >= frames.size()) break;  // the last frame stays empty
         const BallAt& b = path[i];
         frames[at].parts = {
             {"shadow", b.x, b.y, 0, b.scale, b.scale, b.alpha * b.shadowAlpha},

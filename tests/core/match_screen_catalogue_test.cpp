@@ -542,6 +542,63 @@ TEST_F(MatchScreen, ShotButtonsSitOnTheDeckByTheirSideUnderTheirHint) {
     }
 }
 
+// A shot button's face: its caption and the colour its face shades down to.
+struct ButtonFace {
+    std::string caption;
+    std::optional<stage::Rgb> colour;
+};
+
+ButtonFace faceOf(const stage::Node& button) {
+    ButtonFace face;
+    for (const auto& child : button.children()) {
+        if (child->kind() == NodeKind::Text) face.caption = static_cast<const stage::Text&>(*child).text();
+        if (child->kind() != NodeKind::Shape) continue;
+        for (const stage::Primitive& p : static_cast<const stage::Shape&>(*child).items()) {
+            if (p.fill && p.fill->gradient && !p.fill->gradient->stops.empty()) {
+                face.colour = p.fill->gradient->stops.back().colour;
+            }
+        }
+    }
+    return face;
+}
+
+TEST_F(MatchScreen, EachShotButtonSaysAndShowsTheShotItsNamePlays) {
+    // The ball cycle plays a shot by the button's name: green defends, orange plays a controlled
+    // shot, red a risky one; Left to the off side, Right to the leg side. Each button must say
+    // so, in its kind's colour, in its kind's row (top to bottom) on its side's half of the deck.
+    using namespace core::art::colour;
+    struct Shot {
+        const char* name;
+        bool offSide;
+        const char* caption;
+        stage::Rgb colour;
+        int row;
+    };
+    const Shot shots[] = {
+        {"greenLeft_btn", true, "Defend", kButtonGreen, 0},   {"orangeLeft_btn", true, "Drive", kButtonOrange, 1},
+        {"redLeft_btn", true, "Loft", kButtonRed, 2},         {"greenRight_btn", false, "Defend", kButtonGreen, 0},
+        {"orangeRight_btn", false, "Flick", kButtonOrange, 1}, {"redRight_btn", false, "Pull", kButtonRed, 2},
+    };
+    const double middle = core::art::kDeckArea.x + core::art::kDeckArea.w / 2;
+    std::vector<double> rowTop(3, -1);
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const stage::Node& button = at(shot.name);
+        const ButtonFace face = faceOf(button);
+        EXPECT_EQ(face.caption, shot.caption);
+        EXPECT_EQ(face.colour, std::optional<stage::Rgb>{shot.colour});
+        const auto box = stage::stageBounds(button);
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(shot.offSide ? box->right() <= middle : box->x >= middle);
+        // Both sides' buttons of a kind share a row.
+        double& top = rowTop[static_cast<std::size_t>(shot.row)];
+        if (top < 0) top = box->y;
+        EXPECT_EQ(box->y, top);
+    }
+    EXPECT_LT(rowTop[0], rowTop[1]);
+    EXPECT_LT(rowTop[1], rowTop[2]);
+}
+
 TEST_F(MatchScreen, ThePanelsCardLiesUnderEveryLightSoItGoesWithThem) {
     const auto card = stage::stageBounds(at("batsmanText_mc"));
     ASSERT_TRUE(card);

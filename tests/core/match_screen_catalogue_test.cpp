@@ -219,21 +219,30 @@ TEST_F(MatchScreen, DeliveryClipsStandStillOnTheirRestFrameAtEntry) {
     }
 }
 
-TEST_F(MatchScreen, WhatNothingEverShowsIsUpAtEntryAndTheCountdownIsNot) {
+TEST_F(MatchScreen, WhatNothingEverShowsIsUpAtEntryAndWhatNeverShowsIsNot) {
     // Never shown by any operation (or only hidden at a match's end), so up from the art itself.
     std::vector<std::string> up{"PressToPlay_txt", "number_txt", "batsmanstotalscore_txt", "over_txt",
                                 "scoreBox_mc.totalscore_txt", "scoreBox_mc.target_txt", "outcome_txt", "display",
                                 "widetotalscore_txt", "byetotalscore_txt", "legbyetotalscore_txt",
                                 "scoreBox_mc.abrTeamNameBatting_mc", "scoreBox_mc.abrTeamNameBowling_mc",
                                 "scoreBox_mc.overScore_mc"};
-    for (const auto& p : numbered("batsmans", "totalscore_txt", 1, 11)) up.push_back(p);
     for (const BallClip& b : ballClips()) up.push_back(b.name);
     up.insert(up.end(), kExtrasClips.begin(), kExtrasClips.end());
     for (const auto& path : up) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(at(path).visible());
     }
-    EXPECT_FALSE(at("Timer_txt").visible());
+    // The countdown, and the read-outs that are written for checking the numbers behind a ball,
+    // never show.
+    std::vector<std::string> unseen{"Timer_txt",         "batratingtest_txt",      "batcontest_txt",
+                                    "batformtest_txt",   "weatherBattingtest_txt", "bowratingtest_txt",
+                                    "bowcontest_txt",    "bowformtest_txt",        "weatherBowlingtest_txt",
+                                    "difference_txt"};
+    for (const auto& p : numbered("batsmans", "totalscore_txt", 1, 11)) unseen.push_back(p);
+    for (const auto& path : unseen) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(at(path).visible());
+    }
 }
 
 // --- the flights ---------------------------------------------------------------------------------------

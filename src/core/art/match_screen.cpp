@@ -31,7 +31,7 @@ constexpr double kPi = 3.14159265358979323846;
 // screen is proportional to its distance below that line.
 constexpr double kHorizonY = 109;
 constexpr double kPitchTopY = 246;
-constexpr double kPitchBottomY = 600;
+constexpr double kPitchBottomY = kGroundArea.y + kGroundArea.h;
 constexpr double kPitchX = 240;
 constexpr double kFarStumpsY = 262;   // bowling crease at the bowler's end
 constexpr double kFarPoppingY = 278;
@@ -308,10 +308,12 @@ std::shared_ptr<stage::Clip> ground() {
     }
     // The outfield, mown in bands that widen as they come nearer.
     {
-        std::vector<Primitive> field{stage::rect(0, 240, 480, 360, stage::vertical(240, 600, 0x1E6A2A, 0x2F8A38))};
+        const double foot = kGroundArea.bottom();
+        std::vector<Primitive> field{
+            stage::rect(0, 240, 480, foot - 240, stage::vertical(240, foot, 0x1E6A2A, 0x2F8A38))};
         double top = 240;
-        for (int k = 1; top < 600; ++k) {
-            const double bottom = std::min(600.0, kHorizonY + (240 - kHorizonY) * std::pow(1.18, k));
+        for (int k = 1; top < foot; ++k) {
+            const double bottom = std::min(foot, kHorizonY + (240 - kHorizonY) * std::pow(1.18, k));
             if (k % 2 == 0) field.push_back(stage::rect(0, top, 480, bottom - top, stage::solid(0xFFFFFF, 0.05)));
             top = bottom;
         }
@@ -698,9 +700,10 @@ void addResultLines(stage::Clip& root) {
         .hide();
 
     // The running totals along the foot of the ground.
+    const double totalsY = kGroundArea.bottom() - 24;
     root.add(decor({
-        stage::rect(0, 576, 480, 24, stage::solid(0x07111C, 0.72)),
-        stage::rect(0, 576, 480, 1, stage::solid(colour::kGold, 0.5)),
+        stage::rect(0, totalsY, 480, 24, stage::solid(0x07111C, 0.72)),
+        stage::rect(0, totalsY, 480, 1, stage::solid(colour::kGold, 0.5)),
     }));
     struct Total {
         const char* caption;
@@ -717,8 +720,8 @@ void addResultLines(stage::Clip& root) {
     captionStyle.font = kCondensedFont;
     double x = 4;
     for (const Total& t : totals) {
-        root.add(label({}, {x, 576, t.w, 24}, captionStyle, t.caption));
-        root.add(label(t.field, {x + t.w + 4, 576, 32, 24}, textStyle(14, colour::kWhite, true), "0"));
+        root.add(label({}, {x, totalsY, t.w, 24}, captionStyle, t.caption));
+        root.add(label(t.field, {x + t.w + 4, totalsY, 32, 24}, textStyle(14, colour::kWhite, true), "0"));
         x += t.w + 4 + 32;
     }
 }
@@ -727,47 +730,24 @@ void addResultLines(stage::Clip& root) {
 
 std::shared_ptr<stage::Clip> sideHint(std::string name, double x, std::string words) {
     auto c = stage::clip(std::move(name));
-    c->setPosition(x, 638);
+    c->setPosition(x, kDeckArea.y + 6);
     c->add(label({}, {0, 0, 212, 18}, textStyle(14, colour::kGold, true, stage::Align::Centre), std::move(words)));
     c->setTakesInput(false);
     return c;
 }
 
-// The strength read-outs and the runs of each place in the order: a quiet strip for checking the
-// numbers behind a ball, not for the player's eye.
+// The strength read-outs and the runs of each place in the order: written before and after
+// every ball like every other field, but figures for checking the numbers behind a ball, not
+// for the player's eye, so they never show and take no room on the screen.
 void addReadouts(stage::Clip& root) {
-    root.add(decor({stage::rect(0, 601, 480, 36, stage::solid(0x000000, 0.28))}));
-    // Two full lines of figures across the stage: only the condensed face fits them at a
-    // readable size.
-    auto style = textStyle(14, 0x6F8399);
-    style.font = kCondensedFont;
-    auto value = textStyle(14, colour::kMuted, true);
-    value.font = kCondensedFont;
-    struct Item {
-        const char* caption;
-        const char* field;
-        double w;  // the caption's width
+    constexpr const char* kStrength[] = {"batratingtest_txt", "batcontest_txt",         "batformtest_txt",
+                                         "weatherBattingtest_txt", "bowratingtest_txt", "bowcontest_txt",
+                                         "bowformtest_txt",   "weatherBowlingtest_txt", "difference_txt"};
+    const auto readout = [&](std::string name) {
+        root.add(label(std::move(name), {0, kDeckArea.y, 40, 17}, textStyle(14, colour::kMuted), "0")).hide();
     };
-    const Item strength[] = {{"BAT", "batratingtest_txt", 32},  {"con", "batcontest_txt", 30},
-                             {"frm", "batformtest_txt", 28},    {"wx", "weatherBattingtest_txt", 24},
-                             {"BOWL", "bowratingtest_txt", 42}, {"con", "bowcontest_txt", 30},
-                             {"frm", "bowformtest_txt", 28},    {"wx", "weatherBowlingtest_txt", 24},
-                             {"DIFF", "difference_txt", 34}};
-    double x = 6;
-    for (const Item& i : strength) {
-        root.add(label({}, {x, 602, i.w, 17}, style, i.caption));
-        root.add(label(i.field, {x + i.w, 602, 22, 17}, value, "0"));
-        x += i.w + 22;
-    }
-    // The runs of each place in the order: the place dimmed and set right, its runs after it.
-    auto place = style;
-    place.colour = 0x4E6378;
-    place.align = stage::Align::Right;
-    for (int n = 1; n <= 11; ++n) {
-        const double cx = 4 + (n - 1) * 43;
-        root.add(label({}, {cx, 619, 16, 17}, place, std::to_string(n)));
-        root.add(label("batsmans" + std::to_string(n) + "totalscore_txt", {cx + 20, 619, 23, 17}, value, "0"));
-    }
+    for (const char* field : kStrength) readout(field);
+    for (int n = 1; n <= 11; ++n) readout("batsmans" + std::to_string(n) + "totalscore_txt");
 }
 
 void addDeck(stage::Clip& root) {
@@ -776,7 +756,7 @@ void addDeck(stage::Clip& root) {
         stage::rect(0, deck.y - 8, deck.w, 8, fadingShadow(deck.y, -8)),
         stage::rect(0, deck.y, deck.w, deck.h, shade(deck, colour::kPanel, colour::kPanelDeep)),
         stage::rect(0, deck.y, deck.w, 2, stage::solid(colour::kGold)),
-        stage::line({240, 640}, {240, 792}, stage::pen(colour::kPanelLine, 1)),
+        stage::line({240, deck.y + 6}, {240, deck.bottom() - 8}, stage::pen(colour::kPanelLine, 1)),
     }));
     addReadouts(root);
     root.add(sideHint("notesHittingLeft_mc", 16, "\u25C0  OFF SIDE"));
@@ -794,7 +774,7 @@ void addDeck(stage::Clip& root) {
                           {"orangeRight_btn", colour::kButtonOrange, "Flick"},
                           {"redRight_btn", colour::kButtonRed, "Pull"}};
     for (int row = 0; row < 3; ++row) {
-        const double y = 658 + row * 46;
+        const double y = deck.y + 26 + row * 46;
         root.add(captionButton(left[row].name, {16, y, 212, 42}, left[row].fill, left[row].caption, 18));
         root.add(captionButton(right[row].name, {252, y, 212, 42}, right[row].fill, right[row].caption, 18));
     }

@@ -324,6 +324,22 @@ TEST_P(BallFlight, PassesTheStrikerOnItsOwnSide) {
     }
 }
 
+TEST_P(BallFlight, GrowsAsItNearsTheBatToASizeAPhoneShowsPlainly) {
+    stage::Clip& clip = clipAt(GetParam().name);
+    const Flight f = fly(clip, at("rect_mc"), at("rect1_mc"));
+    ASSERT_TRUE(f.firstBehind);
+    double last = 0;
+    for (int n = 2; n <= *f.firstBehind; ++n) {
+        clip.gotoAndStop(n);
+        const auto ball = stage::stageBounds(*clip.child("ball"));
+        if (!ball) continue;
+        EXPECT_GE(ball->w, last) << "shrinks on frame " << n;
+        last = ball->w;
+    }
+    clip.gotoAndStop(1);
+    EXPECT_GE(last, 16) << "across, as it reaches the striker";
+}
+
 INSTANTIATE_TEST_SUITE_P(All, BallFlight, ::testing::ValuesIn(ballClips()),
                          [](const auto& info) { return info.param.name; });
 

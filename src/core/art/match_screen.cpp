@@ -64,7 +64,20 @@ constexpr double kReleaseX = 234;
 constexpr double kReleaseGroundY = 286;
 constexpr double kReleaseHeight = 99;
 constexpr double kFlightEndY = 650;  // under the deck, out of sight
-constexpr double kBallDiameter = 11;
+
+// The ball as the player must judge it: white under the floodlights with a dark rim, so that it
+// reads against the pale pitch and never looks like a crease or the sight-screen, and larger the
+// nearer it comes, a good deal more than its distance alone would make it.
+constexpr double kBallRadius = 9;        // at the striker
+constexpr double kBallRim = 1.8;         // the dark rim's width at the striker
+constexpr stage::Rgb kBallRimColour = 0x0B1622;
+double ballScale(double depth) { return std::pow(depth, 1.4); }
+
+// The hit zones are met by the flight's box, whose foot is the lower of the ball's shadow and
+// the ball itself; the zones were timed with a ball of this radius and that shadow. The ball is
+// drawn larger but lifted so that its lowest point stays where that ball's was, and the shadow
+// keeps its size (only its darkness changes), so every window opens and closes on its frame.
+constexpr double kTimedRadius = 5.5;
 
 struct BallAt {
     double x = 0;       // the shadow's place on the ground
@@ -81,24 +94,30 @@ struct BallAt {
 std::shared_ptr<stage::Clip> flightClip(std::string name, const std::vector<BallAt>& path, int first,
                                         int total) {
     auto c = stage::clip(std::move(name));
-    const double r = kBallDiameter / 2;
-    auto& shadow = c->add(stage::shape("shadow", {stage::ellipse(-r * 1.3, -r * 0.45, r * 2.6, r * 0.9,
-                                                                 stage::solid(0x000000, 0.3))}));
+    const double t = kTimedRadius;
+    auto& shadow = c->add(stage::shape("shadow", {stage::ellipse(-t * 1.3, -t * 0.45, t * 2.6, t * 0.9,
+                                                                 stage::solid(0x000000, 0.6))}));
     shadow.setTakesInput(false);
+    const double r = kBallRadius;
     auto& ball = c->add(stage::shape(
         "ball",
         {
             stage::ellipse(-r, -r, 2 * r, 2 * r,
                            stage::Fill{0xFFFFFF, 1,
                                        stage::LinearGradient{{-r * 0.5, -r}, {r * 0.5, r},
-                                                             {{0, 0xFFFFFF, 1}, {1, 0xC9CED6, 1}}}}),
-            stage::path({{PathOp::Move, {-r * 0.55, -r * 0.8}},
-                         {PathOp::Quad, {r * 0.05, 0}, {-r * 0.55, r * 0.8}}},
-                        std::nullopt, stage::pen(0xD0352B, 0.9)),
-            stage::ellipse(-r * 0.1, -r * 0.7, r * 0.6, r * 0.4, stage::solid(0xFFFFFF, 0.8)),
+                                                             {{0, 0xFFFFFF, 1}, {1, 0xD3D8E0, 1}}}},
+                           stage::pen(kBallRimColour, kBallRim)),
+            stage::path({{PathOp::Move, {-r * 0.5, -r * 0.82}},
+                         {PathOp::Quad, {r * 0.12, 0}, {-r * 0.5, r * 0.82}}},
+                        std::nullopt, stage::pen(0xD0352B, 1.4)),
+            stage::path({{PathOp::Move, {-r * 0.22, -r * 0.92}},
+                         {PathOp::Quad, {r * 0.42, 0}, {-r * 0.22, r * 0.92}}},
+                        std::nullopt, stage::pen(0xD0352B, 1.1)),
+            stage::ellipse(r * 0.05, -r * 0.7, r * 0.55, r * 0.38, stage::solid(0xFFFFFF, 0.9)),
         }));
     ball.setTakesInput(false);
     c->setTakesInput(false);
+    const double reach = r + kBallRim / 2;  // the ball's own box, rim included
 
     std::vector<stage::Frame> frames(static_cast<std::size_t>(total));
     frames.back().stop = true;
@@ -106,9 +125,11 @@ std::shared_ptr<stage::Clip> flightClip(std::string name, const std::vector<Ball
         const std::size_t at = static_cast<std::size_t>(first - 1) + i;
         if (at + 1 >= frames.size()) break;  // the last frame stays empty
         const BallAt& b = path[i];
+        const double k = ballScale(b.scale);
+        const double lift = reach * k - kTimedRadius * b.scale;
         frames[at].parts = {
             {"shadow", b.x, b.y, 0, b.scale, b.scale, b.alpha * b.shadowAlpha},
-            {"ball", b.x, b.y - b.height, 0, b.scale, b.scale, b.alpha},
+            {"ball", b.x, b.y - b.height - lift, 0, k, k, b.alpha},
         };
     }
     c->setFrames(std::move(frames));

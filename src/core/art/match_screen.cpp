@@ -671,16 +671,66 @@ void addScoreBox(stage::Clip& root) {
 
 // --- the delivery's captions and ball light -----------------------------------------------------
 
-// The ball light: a lamp whose halo swells and fades as it plays, round and round.
-std::shared_ptr<stage::Clip> ballLight(std::string name, stage::Rgb lit) {
+// The ball light: a lamp whose halo swells and fades as it plays, round and round. Colour alone
+// would leave about one man in twelve guessing, so each quality has a lamp of its own shape and
+// its word under it: a round green POOR, a square amber GOOD, a red warning triangle DANGER.
+enum class LampShape { Round, Square, Triangle };
+
+struct BallQualityLight {
+    const char* name;
+    stage::Rgb lit;
+    LampShape shape;
+    const char* word;
+};
+
+constexpr BallQualityLight kBallQualityLights[] = {
+    {"TLGreenPic", colour::kLightGreen, LampShape::Round, "POOR"},
+    {"TLAmberPic", colour::kLightAmber, LampShape::Square, "GOOD"},
+    {"TLRedPic", colour::kLightRed, LampShape::Triangle, "DANGER"},
+};
+
+// The lamp's outline centred on (0, 0), about `d` across, `inset` inside its rim. The triangle
+// points up and is drawn a little larger than the others, so that it holds as much light.
+Primitive lampOutline(LampShape shape, double d, double inset, stage::Fill fill) {
+    const double h = d / 2;
+    switch (shape) {
+        case LampShape::Round:
+            return stage::ellipse(-h + inset, -h + inset, d - 2 * inset, d - 2 * inset, std::move(fill));
+        case LampShape::Square:
+            return stage::roundRect(-h + 2 + inset, -h + 2 + inset, d - 4 - 2 * inset, d - 4 - 2 * inset, 6,
+                                    std::move(fill));
+        case LampShape::Triangle:
+            break;
+    }
+    const double top = -h - 3 + inset * 1.8, foot = h - inset, half = h + 5 - inset * 1.7;
+    return stage::polygon({{0, top}, {half, foot}, {-half, foot}}, std::move(fill));
+}
+
+// A dark rim, the lit body shaded from its top, and a glint; the triangle carries the warning
+// mark instead of the glint.
+std::vector<Primitive> lamp(LampShape shape, double d, stage::Rgb lit) {
+    const double h = d / 2;
+    const stage::Fill body{lit, 1, stage::LinearGradient{{0, -h}, {0, h}, {{0, lit | 0x404040, 1}, {1, lit, 1}}}};
+    std::vector<Primitive> out{lampOutline(shape, d, 0, stage::solid(0x000000, 0.55)),
+                               lampOutline(shape, d, 2.5, body)};
+    if (shape == LampShape::Triangle) {
+        out.push_back(stage::roundRect(-2.6, -h + 9, 5.2, 14, 2.4, stage::solid(0x2A0704)));
+        out.push_back(stage::ellipse(-3, h - 10, 6, 6, stage::solid(0x2A0704)));
+    } else {
+        out.push_back(stage::ellipse(-h * 0.45, -h * 0.72, h * 0.7, h * 0.44, stage::solid(0xFFFFFF, 0.45)));
+    }
+    return out;
+}
+
+std::shared_ptr<stage::Clip> ballLight(const BallQualityLight& q) {
     constexpr double d = 40, halo = 64;
-    auto c = stage::clip(std::move(name));
+    auto c = stage::clip(q.name);
     c->setPosition(36, 36);
-    c->add(stage::shape("halo", {stage::ellipse(-halo / 2, -halo / 2, halo, halo, stage::solid(lit, 0.35)),
+    c->add(stage::shape("halo", {stage::ellipse(-halo / 2, -halo / 2, halo, halo, stage::solid(q.lit, 0.35)),
                                  stage::ellipse(-halo * 0.36, -halo * 0.36, halo * 0.72, halo * 0.72,
-                                                stage::solid(lit, 0.4))}));
-    auto lamp = light("lamp", -d / 2, -d / 2, d, lit);
-    c->add(lamp);
+                                                stage::solid(q.lit, 0.4))}));
+    c->add(stage::shape("lamp", lamp(q.shape, d, q.lit)));
+    c->add(label("word", {-36, 24, 72, 18}, textStyle(14, colour::kWhite, true, stage::Align::Centre), q.word));
     constexpr int kGlowFrames = 30;
     std::vector<stage::Frame> frames = plainFrames(kGlowFrames);
     for (int k = 1; k <= kGlowFrames; ++k) {
@@ -693,14 +743,13 @@ std::shared_ptr<stage::Clip> ballLight(std::string name, stage::Rgb lit) {
 }
 
 void addDeliveryCaptions(stage::Clip& root) {
-    root.add(ballLight("TLGreenPic", colour::kLightGreen));
-    root.add(ballLight("TLAmberPic", colour::kLightAmber));
-    root.add(ballLight("TLRedPic", colour::kLightRed));
+    for (const BallQualityLight& q : kBallQualityLights) root.add(ballLight(q));
     auto& quality = root.add(label("ballDifficulty_txt", {72, 12, 300, 22}, textStyle(17, colour::kGold, true),
                                    "Ball quality"));
     auto& legend = root.add(label("bowlingButtons_txt", {72, 35, 400, 18}, textStyle(14, colour::kMuted),
                                   "Green poor  \u00B7  amber good  \u00B7  red dangerous"));
-    auto& cue = root.add(label("battingButtons_txt", {0, 64, 480, 24},
+    // Centred to the right of the ball light, clear of the word under its lamp.
+    auto& cue = root.add(label("battingButtons_txt", {80, 64, 392, 24},
                                textStyle(16, colour::kWhite, true, stage::Align::Centre),
                                "Tap a shot as the ball reaches the bat"));
     // These belong to a delivery in flight; nothing shows them before the first one.

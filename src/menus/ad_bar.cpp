@@ -58,7 +58,8 @@ constexpr const char* kKeepCloseLaidKey = "adBarCloseControl";
 std::shared_ptr<stage::Button> makeCloseControl() {
     constexpr double kTile = 52, kDisc = 40, kArm = 11;
     constexpr stage::Rgb kPageDark = 0x050B13;
-    constexpr stage::Point kPageMark{kAdBarArea.x + kAdBarArea.w - 14 - kDisc / 2, kAdBarArea.y + 12 + kDisc / 2};
+    constexpr stage::Point kPageMark{kAdBarArea.x + kAdBarArea.w - 14 - kDisc / 2,
+                                     kAdBarArea.y + 12 + kDisc / 2};
     auto control = stage::button(std::string(kAdBarCloseControl));
     control->setPosition(kPageMark.x - kTile / 2, kPageMark.y - kTile / 2);
     const double c = kTile / 2, inset = (kTile - kDisc) / 2;

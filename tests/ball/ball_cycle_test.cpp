@@ -329,7 +329,8 @@ TEST_F(BallCycle, TheBowlerRunsInInHisSidesKitFromTheFirstStrideOfAMatch) {
             for (const auto& [kind, colour] : wears) {
                 if (!part->name().starts_with(kind)) continue;
                 ++partsInView;
-                EXPECT_EQ(part->tint(), colour) << part->name() << " on frame " << bowler.currentFrame();
+                EXPECT_EQ(part->tint(), colour)
+                    << part->name() << " on frame " << bowler.currentFrame();
             }
         }
         EXPECT_GE(partsInView, 2) << "frame " << bowler.currentFrame();

@@ -5,7 +5,9 @@
 // Each of the twelve delivery poses has its skin, shirt and (from the fourth, once he turns
 // side-on and the side panel of his shirt shows) stripe as separate shapes, so that each takes
 // the bowling side's colour. His trousers, boots, hair and the ball are never painted. The
-// run-up reuses the first poses, moved and scaled, so it wears the kit the last run painted.
+// run-up strides on the first two poses, moved and scaled; the first frame of the run dresses
+// them in the bowling side's colours, so that he runs in in his kit even on the first delivery
+// of a match, before any delivery stride has painted them.
 
 #include <array>
 #include <memory>
@@ -190,21 +192,33 @@ std::shared_ptr<stage::Clip> bowler_mc_209(const Teams& teams) {
         const Kit* kit = nullptr;
         std::optional<stage::Rgb> skin;
     };
+    const auto paintSetOf = [teams] {
+        const int team = teams.bowlingNow();
+        const std::optional<stage::Rgb>* skin = bowlerSkinOf(team);
+        return PaintSet{kitOf(team), skin ? *skin : std::nullopt};
+    };
+    const auto paintPose = [](stage::Clip& c, const PaintSet& set, int p) {
+        const std::string n = std::to_string(p);
+        paint::tint(c, "skin" + n, set.skin);
+        paint::tint(c, "shirt" + n, set.kit->shirt);
+        if (p >= 4) paint::tint(c, "stripe" + n, set.kit->stripe);
+    };
     auto delivery = std::make_shared<PaintSet>();
     for (int p = 1; p <= 12; ++p) {
-        const std::string n = std::to_string(p);
-        clip->setFrameScript(18 + 2 * p, [teams, delivery, n, p](stage::Clip& c) {
-            if (p == 1) {
-                const int team = teams.bowlingNow();
-                const std::optional<stage::Rgb>* skin = bowlerSkinOf(team);
-                *delivery = {kitOf(team), skin ? *skin : std::nullopt};
-            }
+        clip->setFrameScript(18 + 2 * p, [paintSetOf, paintPose, delivery, p](stage::Clip& c) {
+            if (p == 1) *delivery = paintSetOf();
             if (!delivery->kit) return;
-            paint::tint(c, "skin" + n, delivery->skin);
-            paint::tint(c, "shirt" + n, delivery->kit->shirt);
-            if (p >= 4) paint::tint(c, "stripe" + n, delivery->kit->stripe);
+            paintPose(c, *delivery, p);
         });
     }
+    // The run-up's two strides, in the same side's colours, from its first frame; the side does
+    // not change within a match, so frame 20 paints pose 1 again in the colours it already wears.
+    clip->setFrameScript(2, [paintSetOf, paintPose](stage::Clip& c) {
+        const PaintSet runUp = paintSetOf();
+        if (!runUp.kit) return;
+        paintPose(c, runUp, 1);
+        paintPose(c, runUp, 2);
+    });
     return clip;
 }
 

@@ -44,7 +44,8 @@ std::shared_ptr<stage::Clip> newbatsmanLEG_MC_116();
 std::shared_ptr<stage::Clip> newbatsmanLEAVE_MC_167(const Teams& teams);
 std::shared_ptr<stage::Clip> newbatsmanLEAVE_MC_167();
 // The bowler: 43 frames, at rest on 1 (stops there), run-up and delivery from 2, twelve poses
-// on 20, 22, .., 42, stops at 43. Frame 20 takes the bowling side's shirt, stripe and bowler
+// on 20, 22, .., 42, stops at 43. Frame 2 dresses the run-up's two strides (poses 1 and 2) in
+// the bowling side's shirt and bowler skin; frame 20 takes the side's shirt, stripe and bowler
 // skin for the whole delivery.
 std::shared_ptr<stage::Clip> bowler_mc_209(const Teams& teams);
 std::shared_ptr<stage::Clip> bowler_mc_209();

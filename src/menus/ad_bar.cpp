@@ -49,16 +49,23 @@ constexpr const char* kCloseTapKey = "closeAdBar";
 constexpr const char* kCloseTickKey = "showAdBarClose";
 constexpr const char* kKeepCloseLaidKey = "adBarCloseControl";
 
-// A dark disc with a white cross, in the top-right corner of the bar's rectangle.
+// A dark disc with a white cross on a square tile, in the top-right corner of the bar's
+// rectangle. The window shows the stage above the page only within the control's box, so the
+// tile fills that box whole, in the dark of the game's own bar page behind its corner, and the
+// disc lies on the page's own close mark (40 across, 14 in from the right and 12 from the top),
+// hiding it: the player sees one close mark, not a patch of the screen beneath with a second
+// mark peeping out.
 std::shared_ptr<stage::Button> makeCloseControl() {
-    constexpr double kSize = 40, kInset = 8, kArm = 11;
-    const double x = kAdBarArea.right() - kInset - kSize;
-    const double y = kAdBarArea.y + kInset;
+    constexpr double kTile = 52, kDisc = 40, kArm = 11;
+    constexpr stage::Rgb kPageDark = 0x050B13;
+    constexpr stage::Point kPageMark{kAdBarArea.x + kAdBarArea.w - 14 - kDisc / 2,
+                                     kAdBarArea.y + 12 + kDisc / 2};
     auto control = stage::button(std::string(kAdBarCloseControl));
-    control->setPosition(x, y);
-    const double c = kSize / 2;
+    control->setPosition(kPageMark.x - kTile / 2, kPageMark.y - kTile / 2);
+    const double c = kTile / 2, inset = (kTile - kDisc) / 2;
     control->add(stage::shape(
-        {}, {stage::ellipse(0, 0, kSize, kSize, stage::solid(0x101820, 0.85),
+        {}, {stage::rect(0, 0, kTile, kTile, stage::solid(kPageDark)),
+             stage::ellipse(inset, inset, kDisc, kDisc, stage::solid(0x101820),
                             stage::pen(0xFFFFFF, 2, 0.9)),
              stage::line({c - kArm, c - kArm}, {c + kArm, c + kArm}, stage::pen(0xFFFFFF, 3.5)),
              stage::line({c + kArm, c - kArm}, {c - kArm, c + kArm}, stage::pen(0xFFFFFF, 3.5))}));

@@ -10,7 +10,7 @@ namespace core {
 
 void GameController::Out() {
     scoring::markStrip(*this, match.totalBalls, BallMark::wicket());
-    scoring::setVisible(*this, "out_mc", true);
+    scoring::showCard(*this, "out_mc");
     scoring::write(*this, "outcome_txt", "Out");
     match.oneScore = 0;
     ++match.totalWickets;

@@ -26,7 +26,7 @@ void GameController::checkCelebration() {
         if (b.totalScore >= 50 && !b.reached50) {
             b.skinBool = true;
             changeSkinColour(Card::Celebration, n);
-            scoring::setVisible(*this, "celebration_mc", true);
+            scoring::showCard(*this, "celebration_mc");
             b.reached50 = true;
             fillCelebrationCard(*this, b, scoring::kFiftyComment);
             celebrationLogo();
@@ -36,7 +36,7 @@ void GameController::checkCelebration() {
         Batsman& b = match.batsmen[n];
         if (b.totalScore >= 100 && !b.reached100) {
             changeSkinColour(Card::Celebration, n);
-            scoring::setVisible(*this, "celebration_mc", true);
+            scoring::showCard(*this, "celebration_mc");
             b.reached100 = true;
             fillCelebrationCard(*this, b, scoring::kHundredComment);
             celebrationLogo();
@@ -59,7 +59,7 @@ void GameController::checkPartnership() {
     if (scoring::rearmsPartnershipCard(p)) match.partnershipReachedBoolean = false;
     if (!scoring::inPartnershipWindow(p) || match.partnershipReachedBoolean) return;
 
-    scoring::setVisible(*this, "partnership_mc", true);
+    scoring::showCard(*this, "partnership_mc");
     match.partnershipReachedBoolean = true;
     if (const auto striker = scoring::battingPositionOf(match, match.batsmanScoringEnd)) {
         changeSkinColour(Card::Partnership, *striker);

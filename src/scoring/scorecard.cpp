@@ -1,5 +1,6 @@
 #include "scoring/scorecard.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/number_format.h"
@@ -40,6 +41,31 @@ void changeStrike(core::MatchState& match) {
 
 std::optional<int> currentBowlerSlot(const core::GameController& game) {
     return bowlerSlotOf(game.run.currentBowlerCon);
+}
+
+void showCard(core::GameController& game, std::string_view card) {
+    static constexpr std::array<std::string_view, 3> kCards{"out_mc", "celebration_mc",
+                                                            "partnership_mc"};
+    stage::Node& shown = element(game, card);
+    shown.show();
+    stage::Node* parent = shown.parent();
+    if (!parent) return;
+    const auto& children = parent->children();
+    const auto indexOf = [&](const stage::Node& n) {
+        return static_cast<std::size_t>(
+            std::find_if(children.begin(), children.end(),
+                         [&](const auto& c) { return c.get() == &n; }) -
+            children.begin());
+    };
+    const std::size_t at = indexOf(shown);
+    std::size_t highest = at;
+    for (std::string_view other : kCards) {
+        const stage::Node& o = element(game, other);
+        if (o.parent() == parent) highest = std::max(highest, indexOf(o));
+    }
+    // Taken out, the card leaves the others one place lower: put back at `highest`, it lies
+    // just over the highest of them, and under every panel laid above the cards.
+    if (highest > at) parent->addAt(shown.self(), highest);
 }
 
 void showBallAnimations(core::GameController& game, std::string_view side, bool visible) {

@@ -30,6 +30,10 @@ void changeStrike(core::MatchState& match);
 // The bowler slot named by the slot word of the over, or none.
 std::optional<int> currentBowlerSlot(const core::GameController& game);
 
+// Shows a card (the wicket, celebration or partnership card) over the other two: the three
+// come up on one spot, and the card just shown or refilled must never lie under an older one.
+void showCard(core::GameController& game, std::string_view card);
+
 // The twelve ball animations of one side: "H" the off side, "L" the leg side.
 void showBallAnimations(core::GameController& game, std::string_view side, bool visible);
 

@@ -1,10 +1,13 @@
 // One ball after another on the real match screen, with the real strength model and results.
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ball_fixture.h"
+#include "figures/kit_colours.h"
 
 namespace balltest {
 namespace {
@@ -307,6 +310,34 @@ TEST_F(BallCycle, ADeliveryIsJudgedOnceThoughItsBallStaysInTheSecondZone) {
     EXPECT_EQ(game.match.bowlingTimer->tickCount(), 0);
     countdown();
     EXPECT_EQ(game.match.totalWickets, 1);
+}
+
+TEST_F(BallCycle, TheBowlerRunsInInHisSidesKitFromTheFirstStrideOfAMatch) {
+    // Sri Lanka's bowlers have a skin of their own, so a part left unpainted shows.
+    constexpr int kSriLanka = 6;
+    start({.bowlingTeam = kSriLanka});
+    const figures::Kit& kit = *figures::kitOf(kSriLanka);
+    const std::map<std::string, std::optional<stage::Rgb>> wears{
+        {"skin", figures::kBowlerSkin[kSriLanka]}, {"shirt", kit.shirt}, {"stripe", kit.stripe}};
+    bowl(BallLevel::Good);
+    stage::Clip& bowler = clip("bowler_mc");
+    ASSERT_EQ(bowler.currentFrame(), 2) << "the run-up starts with the press";
+    for (int guard = 0; guard < 60; ++guard) {
+        int partsInView = 0;
+        for (const auto& part : bowler.children()) {
+            if (!bowler.showsChild(*part)) continue;
+            for (const auto& [kind, colour] : wears) {
+                if (!part->name().starts_with(kind)) continue;
+                ++partsInView;
+                EXPECT_EQ(part->tint(), colour)
+                    << part->name() << " on frame " << bowler.currentFrame();
+            }
+        }
+        EXPECT_GE(partsInView, 2) << "frame " << bowler.currentFrame();
+        if (!bowler.playing()) break;
+        stage.advanceFrames(1);
+    }
+    EXPECT_EQ(bowler.currentFrame(), 43);
 }
 
 TEST_F(BallCycle, TheFreeHitWaitsThroughExtrasMissesAndLeavesUntilAShotMeetsTheBall) {

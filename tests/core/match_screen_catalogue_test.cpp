@@ -172,6 +172,7 @@ struct FrameRule {
     std::string path;
     int minFrames;
     std::vector<int> stops;  // exactly these frames stop a playing clip
+    bool lastStops = false;  // and the last frame, too
 };
 
 TEST_F(MatchScreen, ClipsHaveTheFramesAndStopsTheLogicPlays) {
@@ -182,11 +183,12 @@ TEST_F(MatchScreen, ClipsHaveTheFramesAndStopsTheLogicPlays) {
         {"TLAmberPic", 2, {}},
         {"TLRedPic", 2, {}},
     };
-    // Nothing stops a played ball, extras or shot clip but the next reset, so none stops itself.
+    // A played ball, extras or shot clip runs on through its empty frames to its last, which
+    // holds it there; none stops before.
     const int longTail = 10 * kFramesPerSecond;
-    for (const BallClip& b : ballClips()) rules.push_back({b.name, longTail, {}});
-    for (const auto& name : kExtrasClips) rules.push_back({name, longTail, {}});
-    for (const auto& name : kShotClips) rules.push_back({name, longTail, {}});
+    for (const BallClip& b : ballClips()) rules.push_back({b.name, longTail, {}, true});
+    for (const auto& name : kExtrasClips) rules.push_back({name, longTail, {}, true});
+    for (const auto& name : kShotClips) rules.push_back({name, longTail, {}, true});
 
     for (const FrameRule& r : rules) {
         SCOPED_TRACE(r.path);
@@ -197,7 +199,9 @@ TEST_F(MatchScreen, ClipsHaveTheFramesAndStopsTheLogicPlays) {
             if (c.hasFrameArt() && c.frames()[static_cast<std::size_t>(n - 1)].stop) stops.push_back(n);
             EXPECT_FALSE(c.hasFrameScript(n)) << "frame " << n;
         }
-        EXPECT_EQ(stops, r.stops);
+        std::vector<int> want = r.stops;
+        if (r.lastStops) want.push_back(c.frameCount());
+        EXPECT_EQ(stops, want);
     }
     EXPECT_EQ(clipAt("hold_mc").frameCount(), 2);
 }
@@ -215,21 +219,30 @@ TEST_F(MatchScreen, DeliveryClipsStandStillOnTheirRestFrameAtEntry) {
     }
 }
 
-TEST_F(MatchScreen, WhatNothingEverShowsIsUpAtEntryAndTheCountdownIsNot) {
+TEST_F(MatchScreen, WhatNothingEverShowsIsUpAtEntryAndWhatNeverShowsIsNot) {
     // Never shown by any operation (or only hidden at a match's end), so up from the art itself.
     std::vector<std::string> up{"PressToPlay_txt", "number_txt", "batsmanstotalscore_txt", "over_txt",
                                 "scoreBox_mc.totalscore_txt", "scoreBox_mc.target_txt", "outcome_txt", "display",
                                 "widetotalscore_txt", "byetotalscore_txt", "legbyetotalscore_txt",
                                 "scoreBox_mc.abrTeamNameBatting_mc", "scoreBox_mc.abrTeamNameBowling_mc",
                                 "scoreBox_mc.overScore_mc"};
-    for (const auto& p : numbered("batsmans", "totalscore_txt", 1, 11)) up.push_back(p);
     for (const BallClip& b : ballClips()) up.push_back(b.name);
     up.insert(up.end(), kExtrasClips.begin(), kExtrasClips.end());
     for (const auto& path : up) {
         SCOPED_TRACE(path);
         EXPECT_TRUE(at(path).visible());
     }
-    EXPECT_FALSE(at("Timer_txt").visible());
+    // The countdown, and the read-outs that are written for checking the numbers behind a ball,
+    // never show.
+    std::vector<std::string> unseen{"Timer_txt",         "batratingtest_txt",      "batcontest_txt",
+                                    "batformtest_txt",   "weatherBattingtest_txt", "bowratingtest_txt",
+                                    "bowcontest_txt",    "bowformtest_txt",        "weatherBowlingtest_txt",
+                                    "difference_txt"};
+    for (const auto& p : numbered("batsmans", "totalscore_txt", 1, 11)) unseen.push_back(p);
+    for (const auto& path : unseen) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(at(path).visible());
+    }
 }
 
 // --- the flights ---------------------------------------------------------------------------------------
@@ -309,6 +322,22 @@ TEST_P(BallFlight, PassesTheStrikerOnItsOwnSide) {
     } else {
         EXPECT_GT(ball->x, striker);
     }
+}
+
+TEST_P(BallFlight, GrowsAsItNearsTheBatToASizeAPhoneShowsPlainly) {
+    stage::Clip& clip = clipAt(GetParam().name);
+    const Flight f = fly(clip, at("rect_mc"), at("rect1_mc"));
+    ASSERT_TRUE(f.firstBehind);
+    double last = 0;
+    for (int n = 2; n <= *f.firstBehind; ++n) {
+        clip.gotoAndStop(n);
+        const auto ball = stage::stageBounds(*clip.child("ball"));
+        if (!ball) continue;
+        EXPECT_GE(ball->w, last) << "shrinks on frame " << n;
+        last = ball->w;
+    }
+    clip.gotoAndStop(1);
+    EXPECT_GE(last, 16) << "across, as it reaches the striker";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BallFlight, ::testing::ValuesIn(ballClips()),
@@ -471,6 +500,50 @@ INSTANTIATE_TEST_SUITE_P(All, ShotFlight,
                                            ShotCase{"L1shotforwardSix_mc", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- once a flight is over --------------------------------------------------------------------------
+
+std::vector<std::string> everyFlightClip() {
+    std::vector<std::string> out;
+    for (const BallClip& b : ballClips()) out.push_back(b.name);
+    out.insert(out.end(), kExtrasClips.begin(), kExtrasClips.end());
+    out.insert(out.end(), kShotClips.begin(), kShotClips.end());
+    return out;
+}
+
+class FlightOver : public MatchScreen, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(FlightOver, PlayedFromFrameTwoItDrawsOneFlightAndThenNothingAgain) {
+    // Nothing rewinds the extras and shot clips, nor the ball clips after the last ball of a
+    // match: a clip that wrapped round would send a phantom ball down the pitch.
+    stage::Clip& clip = clipAt(GetParam());
+    clip.gotoAndPlay(2);
+    bool drawn = false, over = false;
+    const int frames = 3 * clip.frameCount();
+    for (int i = 0; i < frames; ++i) {
+        const bool draws = stage::stageBounds(clip).has_value();
+        if (draws && over) {
+            ADD_FAILURE() << "draws again on frame " << clip.currentFrame() << " after " << i << " frames";
+            break;
+        }
+        drawn = drawn || draws;
+        over = over || (drawn && !draws);
+        if (clip.playing()) clip.advance();
+    }
+    EXPECT_TRUE(over) << "the flight never ends";
+    // Held on a frame that draws nothing, it stays so for any number of further frames.
+    EXPECT_FALSE(clip.playing());
+    EXPECT_EQ(clip.currentFrame(), clip.frameCount());
+    EXPECT_FALSE(stage::stageBounds(clip).has_value());
+    // Played again, it flies again.
+    clip.gotoAndPlay(2);
+    EXPECT_TRUE(clip.playing());
+    for (int i = 0; i < clip.frameCount() && !stage::stageBounds(clip); ++i) clip.advance();
+    EXPECT_TRUE(stage::stageBounds(clip).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FlightOver, ::testing::ValuesIn(everyFlightClip()),
+                         [](const auto& info) { return info.param; });
+
 // --- the layout ---------------------------------------------------------------------------------
 
 bool inside(const stage::Rect& inner, const stage::Rect& outer) {
@@ -492,6 +565,63 @@ TEST_F(MatchScreen, ShotButtonsSitOnTheDeckByTheirSideUnderTheirHint) {
         EXPECT_LE(hint->bottom(), box->y);
         EXPECT_TRUE(hint->x < box->right() && box->x < hint->right()) << "over its own column";
     }
+}
+
+// A shot button's face: its caption and the colour its face shades down to.
+struct ButtonFace {
+    std::string caption;
+    std::optional<stage::Rgb> colour;
+};
+
+ButtonFace faceOf(const stage::Node& button) {
+    ButtonFace face;
+    for (const auto& child : button.children()) {
+        if (child->kind() == NodeKind::Text) face.caption = static_cast<const stage::Text&>(*child).text();
+        if (child->kind() != NodeKind::Shape) continue;
+        for (const stage::Primitive& p : static_cast<const stage::Shape&>(*child).items()) {
+            if (p.fill && p.fill->gradient && !p.fill->gradient->stops.empty()) {
+                face.colour = p.fill->gradient->stops.back().colour;
+            }
+        }
+    }
+    return face;
+}
+
+TEST_F(MatchScreen, EachShotButtonSaysAndShowsTheShotItsNamePlays) {
+    // The ball cycle plays a shot by the button's name: green defends, orange plays a controlled
+    // shot, red a risky one; Left to the off side, Right to the leg side. Each button must say
+    // so, in its kind's colour, in its kind's row (top to bottom) on its side's half of the deck.
+    using namespace core::art::colour;
+    struct Shot {
+        const char* name;
+        bool offSide;
+        const char* caption;
+        stage::Rgb colour;
+        int row;
+    };
+    const Shot shots[] = {
+        {"greenLeft_btn", true, "Defend", kButtonGreen, 0},   {"orangeLeft_btn", true, "Drive", kButtonOrange, 1},
+        {"redLeft_btn", true, "Loft", kButtonRed, 2},         {"greenRight_btn", false, "Defend", kButtonGreen, 0},
+        {"orangeRight_btn", false, "Flick", kButtonOrange, 1}, {"redRight_btn", false, "Pull", kButtonRed, 2},
+    };
+    const double middle = core::art::kDeckArea.x + core::art::kDeckArea.w / 2;
+    std::vector<double> rowTop(3, -1);
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const stage::Node& button = at(shot.name);
+        const ButtonFace face = faceOf(button);
+        EXPECT_EQ(face.caption, shot.caption);
+        EXPECT_EQ(face.colour, std::optional<stage::Rgb>{shot.colour});
+        const auto box = stage::stageBounds(button);
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(shot.offSide ? box->right() <= middle : box->x >= middle);
+        // Both sides' buttons of a kind share a row.
+        double& top = rowTop[static_cast<std::size_t>(shot.row)];
+        if (top < 0) top = box->y;
+        EXPECT_EQ(box->y, top);
+    }
+    EXPECT_LT(rowTop[0], rowTop[1]);
+    EXPECT_LT(rowTop[1], rowTop[2]);
 }
 
 TEST_F(MatchScreen, ThePanelsCardLiesUnderEveryLightSoItGoesWithThem) {

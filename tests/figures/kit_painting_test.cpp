@@ -149,6 +149,10 @@ Animated bowlerFigure() {
                20,
                {}};
     for (int p = 1; p <= 12; ++p) a.paints[18 + 2 * p] = bowler(p);
+    // The run-up's first frame dresses the two poses it strides on, before frame 20 has.
+    Painting runUp = bowler(1);
+    for (const Paint& p : bowler(2)) runUp.push_back(p);
+    a.paints[2] = runUp;
     return a;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match_fixture.h"
+#include "stage/node.h"
 
 namespace {
 
@@ -202,6 +203,66 @@ TEST_F(Match, CardsAreDismissedOnlyByATapOnThem) {
     EXPECT_FALSE(visible("partnership_mc"));
     EXPECT_TRUE(visible("celebration_mc"));
     EXPECT_TRUE(visible("out_mc"));
+}
+
+// The three cards come up on one spot; a finger there reaches the card the player sees on top.
+struct CardsOnOneSpot : Match {
+    static constexpr const char* kCards[] = {"out_mc", "celebration_mc", "partnership_mc"};
+
+    // The player has tapped the match intro away, as he must before the first ball.
+    CardsOnOneSpot() { tap("intro_mc"); }
+
+    std::string onTop() {
+        const auto box = stage::stageBounds(stage.at("out_mc"));
+        EXPECT_TRUE(box);
+        for (const char* card : kCards) {
+            EXPECT_EQ(stage::stageBounds(stage.at(card)), box) << card << " lies elsewhere";
+        }
+        const stage::Point middle{box->x + box->w / 2, box->y + box->h / 2};
+        for (const stage::Node* n = stage::hitTest(stage.root(), middle); n; n = n->parent()) {
+            for (const char* card : kCards) {
+                if (n == &stage.at(card)) return card;
+            }
+        }
+        return "no card";
+    }
+};
+
+TEST_F(CardsOnOneSpot, TheCardJustShownOrRefilledLiesOverTheOthers) {
+    // The opening pair's fifty.
+    m.batsmen[1].partnership = 49;
+    m.partnershipTotal = 49;
+    atBall(1);
+    bowl(&GameController::One);
+    ASSERT_TRUE(visible("partnership_mc"));
+    EXPECT_EQ(onTop(), "partnership_mc");
+
+    // A wicket while that card is open comes up over it.
+    bowl(&GameController::Out);
+    EXPECT_TRUE(visible("partnership_mc"));
+    EXPECT_EQ(onTop(), "out_mc");
+
+    // The next pair's fifty comes up over the open wicket card.
+    m.batsmen[strikerPosition()].partnership = 46;
+    bowl(&GameController::Two);  // 48: the card is armed again
+    ASSERT_FALSE(m.partnershipReachedBoolean);
+    bowl(&GameController::Two);
+    EXPECT_TRUE(visible("out_mc"));
+    EXPECT_EQ(onTop(), "partnership_mc");
+
+    // A second wicket refills the wicket card, which comes back on top; then a batsman's fifty.
+    bowl(&GameController::Out);
+    EXPECT_EQ(onTop(), "out_mc");
+    m.batsmen[strikerPosition()].totalScore = 48;
+    bowl(&GameController::Two);
+    ASSERT_TRUE(visible("celebration_mc"));
+    EXPECT_EQ(onTop(), "celebration_mc");
+
+    // Tapped away one by one, each uncovers the one shown before it.
+    tap("celebration_mc");
+    EXPECT_EQ(onTop(), "out_mc");
+    tap("out_mc");
+    EXPECT_EQ(onTop(), "partnership_mc");
 }
 
 }  // namespace

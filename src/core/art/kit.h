@@ -39,8 +39,8 @@ inline constexpr stage::Rgb kButtonRed = 0xD63A2F;
 // buttons sit on the deck at the bottom; overlays (scoreboards, summary, tables, the match
 // intro) cover the whole stage.
 inline constexpr stage::Rect kScoreBoxArea{0, 0, 480, 96};
-inline constexpr stage::Rect kGroundArea{0, 96, 480, 504};
-inline constexpr stage::Rect kDeckArea{0, 600, 480, 200};
+inline constexpr stage::Rect kGroundArea{0, 96, 480, 538};
+inline constexpr stage::Rect kDeckArea{0, 634, 480, 166};
 inline constexpr stage::Rect kWholeStage{0, 0, 480, 800};
 
 // --- makers ---------------------------------------------------------------------------------

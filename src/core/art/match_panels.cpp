@@ -109,9 +109,11 @@ void scoreTrio(stage::Clip& p, const std::string& score, const std::string& hyph
 // --- the scorecard button --------------------------------------------------------------------
 
 void addScorecardButton(Clip& root) {
-    // A pill at the right, just below the score box, clear of the score box itself.
-    constexpr double w = 118;
-    auto& p = root.add(panel("scorecard_mc", kWholeStage.w - w - 8, kScoreBoxArea.bottom() + 6));
+    // A pill towards the right, just below the score box, clear of the score box itself and of
+    // the lamp bank of the right-hand floodlight beside it.
+    constexpr double w = 118, kFloodlightRoom = 56;
+    auto& p = root.add(
+        panel("scorecard_mc", kWholeStage.w - w - kFloodlightRoom, kScoreBoxArea.bottom() + 6));
     p.add(decor({
         stage::roundRect(2, 4, w, 28, 14, dark(0.4)),
         stage::roundRect(0, 0, w, 28, 14, stage::vertical(0, 28, 0x1F3D5E, colour::kPanelDeep),
@@ -865,9 +867,10 @@ void addIntro(Clip& root) {
         art({160, cy + 66, 290, 24}, 15, colour::kWhite, true, Align::Left, "Read the conditions"));
     p.add(art({160, cy + 90, 290, 20}, 14, colour::kMuted, false, Align::Left,
               "They decide how the ball behaves"));
-    p.add(decor({stage::roundRect(12, cy + 130, 456, 56, 10, dark(0.3),
+    // The report's own inset, inside the card's gold edge on every side.
+    p.add(decor({stage::roundRect(26, cy + 128, 428, 58, 10, dark(0.3),
                                   stage::pen(colour::kPanelLine, 1))}));
-    p.add(field("TMStext_txt", {20, cy + 130, 440, 56}, 14, colour::kWhite, false, Align::Centre,
+    p.add(field("TMStext_txt", {34, cy + 128, 412, 58}, 14, colour::kWhite, false, Align::Centre,
                 "A true surface with even bounce for both sides.", kCondensed))
         .style()
         .wrap = true;

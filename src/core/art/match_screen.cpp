@@ -31,7 +31,7 @@ constexpr double kPi = 3.14159265358979323846;
 // screen is proportional to its distance below that line.
 constexpr double kHorizonY = 109;
 constexpr double kPitchTopY = 246;
-constexpr double kPitchBottomY = 600;
+constexpr double kPitchBottomY = kGroundArea.y + kGroundArea.h;
 constexpr double kPitchX = 240;
 constexpr double kFarStumpsY = 262;   // bowling crease at the bowler's end
 constexpr double kFarPoppingY = 278;
@@ -56,14 +56,28 @@ constexpr stage::Rect kBehindZone{180, 548, 120, 18};  // rect1_mc
 // bowler figure, started on the same display frame, lets go of it on its own frame 36, at the
 // top of his arm, and the flight starts from that point of his hand.
 constexpr int kReleaseFrame = 36;
-// Long enough that a played clip stays empty well past the reset four seconds after the ball has
-// passed the striker, whatever the speed, before it wraps round to its first frame.
+// Room for the slowest flight and for the struck ball's roll, with empty frames to spare after
+// each; the last frame is empty and stops the clip, so a played clip never wraps round to fly
+// again, during a later delivery or after the last ball of a match.
 constexpr int kBallClipFrames = 300;
 constexpr double kReleaseX = 234;
 constexpr double kReleaseGroundY = 286;
 constexpr double kReleaseHeight = 99;
 constexpr double kFlightEndY = 650;  // under the deck, out of sight
-constexpr double kBallDiameter = 11;
+
+// The ball as the player must judge it: white under the floodlights with a dark rim, so that it
+// reads against the pale pitch and never looks like a crease or the sight-screen, and larger the
+// nearer it comes, a good deal more than its distance alone would make it.
+constexpr double kBallRadius = 9;        // at the striker
+constexpr double kBallRim = 1.8;         // the dark rim's width at the striker
+constexpr stage::Rgb kBallRimColour = 0x0B1622;
+double ballScale(double depth) { return std::pow(depth, 1.4); }
+
+// The hit zones are met by the flight's box, whose foot is the lower of the ball's shadow and
+// the ball itself; the zones were timed with a ball of this radius and that shadow. The ball is
+// drawn larger but lifted so that its lowest point stays where that ball's was, and the shadow
+// keeps its size (only its darkness changes), so every window opens and closes on its frame.
+constexpr double kTimedRadius = 5.5;
 
 struct BallAt {
     double x = 0;       // the shadow's place on the ground
@@ -75,37 +89,47 @@ struct BallAt {
 };
 
 // A clip that shows `path` from `first` on, one position a frame, and nothing on every other
-// frame of its `total`: no stops and no scripts, so whoever plays it decides when it rests.
+// frame of its `total`. The last frame draws nothing and stops the clip, so that once the flight
+// is over the clip stays empty until it is played again; it has no scripts.
 std::shared_ptr<stage::Clip> flightClip(std::string name, const std::vector<BallAt>& path, int first,
                                         int total) {
     auto c = stage::clip(std::move(name));
-    const double r = kBallDiameter / 2;
-    auto& shadow = c->add(stage::shape("shadow", {stage::ellipse(-r * 1.3, -r * 0.45, r * 2.6, r * 0.9,
-                                                                 stage::solid(0x000000, 0.3))}));
+    const double t = kTimedRadius;
+    auto& shadow = c->add(stage::shape("shadow", {stage::ellipse(-t * 1.3, -t * 0.45, t * 2.6, t * 0.9,
+                                                                 stage::solid(0x000000, 0.6))}));
     shadow.setTakesInput(false);
+    const double r = kBallRadius;
     auto& ball = c->add(stage::shape(
         "ball",
         {
             stage::ellipse(-r, -r, 2 * r, 2 * r,
                            stage::Fill{0xFFFFFF, 1,
                                        stage::LinearGradient{{-r * 0.5, -r}, {r * 0.5, r},
-                                                             {{0, 0xFFFFFF, 1}, {1, 0xC9CED6, 1}}}}),
-            stage::path({{PathOp::Move, {-r * 0.55, -r * 0.8}},
-                         {PathOp::Quad, {r * 0.05, 0}, {-r * 0.55, r * 0.8}}},
-                        std::nullopt, stage::pen(0xD0352B, 0.9)),
-            stage::ellipse(-r * 0.1, -r * 0.7, r * 0.6, r * 0.4, stage::solid(0xFFFFFF, 0.8)),
+                                                             {{0, 0xFFFFFF, 1}, {1, 0xD3D8E0, 1}}}},
+                           stage::pen(kBallRimColour, kBallRim)),
+            stage::path({{PathOp::Move, {-r * 0.5, -r * 0.82}},
+                         {PathOp::Quad, {r * 0.12, 0}, {-r * 0.5, r * 0.82}}},
+                        std::nullopt, stage::pen(0xD0352B, 1.4)),
+            stage::path({{PathOp::Move, {-r * 0.22, -r * 0.92}},
+                         {PathOp::Quad, {r * 0.42, 0}, {-r * 0.22, r * 0.92}}},
+                        std::nullopt, stage::pen(0xD0352B, 1.1)),
+            stage::ellipse(r * 0.05, -r * 0.7, r * 0.55, r * 0.38, stage::solid(0xFFFFFF, 0.9)),
         }));
     ball.setTakesInput(false);
     c->setTakesInput(false);
+    const double reach = r + kBallRim / 2;  // the ball's own box, rim included
 
     std::vector<stage::Frame> frames(static_cast<std::size_t>(total));
+    frames.back().stop = true;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const std::size_t at = static_cast<std::size_t>(first - 1) + i;
-        if (at >= frames.size()) break;
+        if (at + 1 >= frames.size()) break;  // the last frame stays empty
         const BallAt& b = path[i];
+        const double k = ballScale(b.scale);
+        const double lift = reach * k - kTimedRadius * b.scale;
         frames[at].parts = {
             {"shadow", b.x, b.y, 0, b.scale, b.scale, b.alpha * b.shadowAlpha},
-            {"ball", b.x, b.y - b.height, 0, b.scale, b.scale, b.alpha},
+            {"ball", b.x, b.y - b.height - lift, 0, k, k, b.alpha},
         };
     }
     c->setFrames(std::move(frames));
@@ -305,10 +329,12 @@ std::shared_ptr<stage::Clip> ground() {
     }
     // The outfield, mown in bands that widen as they come nearer.
     {
-        std::vector<Primitive> field{stage::rect(0, 240, 480, 360, stage::vertical(240, 600, 0x1E6A2A, 0x2F8A38))};
+        const double foot = kGroundArea.bottom();
+        std::vector<Primitive> field{
+            stage::rect(0, 240, 480, foot - 240, stage::vertical(240, foot, 0x1E6A2A, 0x2F8A38))};
         double top = 240;
-        for (int k = 1; top < 600; ++k) {
-            const double bottom = std::min(600.0, kHorizonY + (240 - kHorizonY) * std::pow(1.18, k));
+        for (int k = 1; top < foot; ++k) {
+            const double bottom = std::min(foot, kHorizonY + (240 - kHorizonY) * std::pow(1.18, k));
             if (k % 2 == 0) field.push_back(stage::rect(0, top, 480, bottom - top, stage::solid(0xFFFFFF, 0.05)));
             top = bottom;
         }
@@ -645,16 +671,66 @@ void addScoreBox(stage::Clip& root) {
 
 // --- the delivery's captions and ball light -----------------------------------------------------
 
-// The ball light: a lamp whose halo swells and fades as it plays, round and round.
-std::shared_ptr<stage::Clip> ballLight(std::string name, stage::Rgb lit) {
+// The ball light: a lamp whose halo swells and fades as it plays, round and round. Colour alone
+// would leave about one man in twelve guessing, so each quality has a lamp of its own shape and
+// its word under it: a round green POOR, a square amber GOOD, a red warning triangle DANGER.
+enum class LampShape { Round, Square, Triangle };
+
+struct BallQualityLight {
+    const char* name;
+    stage::Rgb lit;
+    LampShape shape;
+    const char* word;
+};
+
+constexpr BallQualityLight kBallQualityLights[] = {
+    {"TLGreenPic", colour::kLightGreen, LampShape::Round, "POOR"},
+    {"TLAmberPic", colour::kLightAmber, LampShape::Square, "GOOD"},
+    {"TLRedPic", colour::kLightRed, LampShape::Triangle, "DANGER"},
+};
+
+// The lamp's outline centred on (0, 0), about `d` across, `inset` inside its rim. The triangle
+// points up and is drawn a little larger than the others, so that it holds as much light.
+Primitive lampOutline(LampShape shape, double d, double inset, stage::Fill fill) {
+    const double h = d / 2;
+    switch (shape) {
+        case LampShape::Round:
+            return stage::ellipse(-h + inset, -h + inset, d - 2 * inset, d - 2 * inset, std::move(fill));
+        case LampShape::Square:
+            return stage::roundRect(-h + 2 + inset, -h + 2 + inset, d - 4 - 2 * inset, d - 4 - 2 * inset, 6,
+                                    std::move(fill));
+        case LampShape::Triangle:
+            break;
+    }
+    const double top = -h - 3 + inset * 1.8, foot = h - inset, half = h + 5 - inset * 1.7;
+    return stage::polygon({{0, top}, {half, foot}, {-half, foot}}, std::move(fill));
+}
+
+// A dark rim, the lit body shaded from its top, and a glint; the triangle carries the warning
+// mark instead of the glint.
+std::vector<Primitive> lamp(LampShape shape, double d, stage::Rgb lit) {
+    const double h = d / 2;
+    const stage::Fill body{lit, 1, stage::LinearGradient{{0, -h}, {0, h}, {{0, lit | 0x404040, 1}, {1, lit, 1}}}};
+    std::vector<Primitive> out{lampOutline(shape, d, 0, stage::solid(0x000000, 0.55)),
+                               lampOutline(shape, d, 2.5, body)};
+    if (shape == LampShape::Triangle) {
+        out.push_back(stage::roundRect(-2.6, -h + 9, 5.2, 14, 2.4, stage::solid(0x2A0704)));
+        out.push_back(stage::ellipse(-3, h - 10, 6, 6, stage::solid(0x2A0704)));
+    } else {
+        out.push_back(stage::ellipse(-h * 0.45, -h * 0.72, h * 0.7, h * 0.44, stage::solid(0xFFFFFF, 0.45)));
+    }
+    return out;
+}
+
+std::shared_ptr<stage::Clip> ballLight(const BallQualityLight& q) {
     constexpr double d = 40, halo = 64;
-    auto c = stage::clip(std::move(name));
+    auto c = stage::clip(q.name);
     c->setPosition(36, 36);
-    c->add(stage::shape("halo", {stage::ellipse(-halo / 2, -halo / 2, halo, halo, stage::solid(lit, 0.35)),
+    c->add(stage::shape("halo", {stage::ellipse(-halo / 2, -halo / 2, halo, halo, stage::solid(q.lit, 0.35)),
                                  stage::ellipse(-halo * 0.36, -halo * 0.36, halo * 0.72, halo * 0.72,
-                                                stage::solid(lit, 0.4))}));
-    auto lamp = light("lamp", -d / 2, -d / 2, d, lit);
-    c->add(lamp);
+                                                stage::solid(q.lit, 0.4))}));
+    c->add(stage::shape("lamp", lamp(q.shape, d, q.lit)));
+    c->add(label("word", {-36, 24, 72, 18}, textStyle(14, colour::kWhite, true, stage::Align::Centre), q.word));
     constexpr int kGlowFrames = 30;
     std::vector<stage::Frame> frames = plainFrames(kGlowFrames);
     for (int k = 1; k <= kGlowFrames; ++k) {
@@ -667,14 +743,13 @@ std::shared_ptr<stage::Clip> ballLight(std::string name, stage::Rgb lit) {
 }
 
 void addDeliveryCaptions(stage::Clip& root) {
-    root.add(ballLight("TLGreenPic", colour::kLightGreen));
-    root.add(ballLight("TLAmberPic", colour::kLightAmber));
-    root.add(ballLight("TLRedPic", colour::kLightRed));
+    for (const BallQualityLight& q : kBallQualityLights) root.add(ballLight(q));
     auto& quality = root.add(label("ballDifficulty_txt", {72, 12, 300, 22}, textStyle(17, colour::kGold, true),
                                    "Ball quality"));
     auto& legend = root.add(label("bowlingButtons_txt", {72, 35, 400, 18}, textStyle(14, colour::kMuted),
                                   "Green poor  \u00B7  amber good  \u00B7  red dangerous"));
-    auto& cue = root.add(label("battingButtons_txt", {0, 64, 480, 24},
+    // Centred to the right of the ball light, clear of the word under its lamp.
+    auto& cue = root.add(label("battingButtons_txt", {80, 64, 392, 24},
                                textStyle(16, colour::kWhite, true, stage::Align::Centre),
                                "Tap a shot as the ball reaches the bat"));
     // These belong to a delivery in flight; nothing shows them before the first one.
@@ -695,9 +770,10 @@ void addResultLines(stage::Clip& root) {
         .hide();
 
     // The running totals along the foot of the ground.
+    const double totalsY = kGroundArea.bottom() - 24;
     root.add(decor({
-        stage::rect(0, 576, 480, 24, stage::solid(0x07111C, 0.72)),
-        stage::rect(0, 576, 480, 1, stage::solid(colour::kGold, 0.5)),
+        stage::rect(0, totalsY, 480, 24, stage::solid(0x07111C, 0.72)),
+        stage::rect(0, totalsY, 480, 1, stage::solid(colour::kGold, 0.5)),
     }));
     struct Total {
         const char* caption;
@@ -714,8 +790,8 @@ void addResultLines(stage::Clip& root) {
     captionStyle.font = kCondensedFont;
     double x = 4;
     for (const Total& t : totals) {
-        root.add(label({}, {x, 576, t.w, 24}, captionStyle, t.caption));
-        root.add(label(t.field, {x + t.w + 4, 576, 32, 24}, textStyle(14, colour::kWhite, true), "0"));
+        root.add(label({}, {x, totalsY, t.w, 24}, captionStyle, t.caption));
+        root.add(label(t.field, {x + t.w + 4, totalsY, 32, 24}, textStyle(14, colour::kWhite, true), "0"));
         x += t.w + 4 + 32;
     }
 }
@@ -724,47 +800,24 @@ void addResultLines(stage::Clip& root) {
 
 std::shared_ptr<stage::Clip> sideHint(std::string name, double x, std::string words) {
     auto c = stage::clip(std::move(name));
-    c->setPosition(x, 638);
+    c->setPosition(x, kDeckArea.y + 6);
     c->add(label({}, {0, 0, 212, 18}, textStyle(14, colour::kGold, true, stage::Align::Centre), std::move(words)));
     c->setTakesInput(false);
     return c;
 }
 
-// The strength read-outs and the runs of each place in the order: a quiet strip for checking the
-// numbers behind a ball, not for the player's eye.
+// The strength read-outs and the runs of each place in the order: written before and after
+// every ball like every other field, but figures for checking the numbers behind a ball, not
+// for the player's eye, so they never show and take no room on the screen.
 void addReadouts(stage::Clip& root) {
-    root.add(decor({stage::rect(0, 601, 480, 36, stage::solid(0x000000, 0.28))}));
-    // Two full lines of figures across the stage: only the condensed face fits them at a
-    // readable size.
-    auto style = textStyle(14, 0x6F8399);
-    style.font = kCondensedFont;
-    auto value = textStyle(14, colour::kMuted, true);
-    value.font = kCondensedFont;
-    struct Item {
-        const char* caption;
-        const char* field;
-        double w;  // the caption's width
+    constexpr const char* kStrength[] = {"batratingtest_txt", "batcontest_txt",         "batformtest_txt",
+                                         "weatherBattingtest_txt", "bowratingtest_txt", "bowcontest_txt",
+                                         "bowformtest_txt",   "weatherBowlingtest_txt", "difference_txt"};
+    const auto readout = [&](std::string name) {
+        root.add(label(std::move(name), {0, kDeckArea.y, 40, 17}, textStyle(14, colour::kMuted), "0")).hide();
     };
-    const Item strength[] = {{"BAT", "batratingtest_txt", 32},  {"con", "batcontest_txt", 30},
-                             {"frm", "batformtest_txt", 28},    {"wx", "weatherBattingtest_txt", 24},
-                             {"BOWL", "bowratingtest_txt", 42}, {"con", "bowcontest_txt", 30},
-                             {"frm", "bowformtest_txt", 28},    {"wx", "weatherBowlingtest_txt", 24},
-                             {"DIFF", "difference_txt", 34}};
-    double x = 6;
-    for (const Item& i : strength) {
-        root.add(label({}, {x, 602, i.w, 17}, style, i.caption));
-        root.add(label(i.field, {x + i.w, 602, 22, 17}, value, "0"));
-        x += i.w + 22;
-    }
-    // The runs of each place in the order: the place dimmed and set right, its runs after it.
-    auto place = style;
-    place.colour = 0x4E6378;
-    place.align = stage::Align::Right;
-    for (int n = 1; n <= 11; ++n) {
-        const double cx = 4 + (n - 1) * 43;
-        root.add(label({}, {cx, 619, 16, 17}, place, std::to_string(n)));
-        root.add(label("batsmans" + std::to_string(n) + "totalscore_txt", {cx + 20, 619, 23, 17}, value, "0"));
-    }
+    for (const char* field : kStrength) readout(field);
+    for (int n = 1; n <= 11; ++n) readout("batsmans" + std::to_string(n) + "totalscore_txt");
 }
 
 void addDeck(stage::Clip& root) {
@@ -773,7 +826,7 @@ void addDeck(stage::Clip& root) {
         stage::rect(0, deck.y - 8, deck.w, 8, fadingShadow(deck.y, -8)),
         stage::rect(0, deck.y, deck.w, deck.h, shade(deck, colour::kPanel, colour::kPanelDeep)),
         stage::rect(0, deck.y, deck.w, 2, stage::solid(colour::kGold)),
-        stage::line({240, 640}, {240, 792}, stage::pen(colour::kPanelLine, 1)),
+        stage::line({240, deck.y + 6}, {240, deck.bottom() - 8}, stage::pen(colour::kPanelLine, 1)),
     }));
     addReadouts(root);
     root.add(sideHint("notesHittingLeft_mc", 16, "\u25C0  OFF SIDE"));
@@ -791,7 +844,7 @@ void addDeck(stage::Clip& root) {
                           {"orangeRight_btn", colour::kButtonOrange, "Flick"},
                           {"redRight_btn", colour::kButtonRed, "Pull"}};
     for (int row = 0; row < 3; ++row) {
-        const double y = 658 + row * 46;
+        const double y = deck.y + 26 + row * 46;
         root.add(captionButton(left[row].name, {16, y, 212, 42}, left[row].fill, left[row].caption, 18));
         root.add(captionButton(right[row].name, {252, y, 212, 42}, right[row].fill, right[row].caption, 18));
     }

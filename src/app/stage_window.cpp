@@ -18,8 +18,6 @@ namespace {
 
 constexpr double kWidth = stage::kStageWidth;
 constexpr double kHeight = stage::kStageHeight;
-// Ticks come well inside a display frame so that frames start close to their real moment.
-constexpr int kTickMs = 4;
 // Room left for the window's title bar when the screen is too short for the whole stage.
 constexpr int kTitleBarAllowance = 40;
 
@@ -60,11 +58,13 @@ StageWindow::StageWindow(stage::Stage& stage, QWidget* parent) : QWidget(parent)
     }
     resize(size);
 
+    // The clock sleeps until the stage's next frame or timer is due, not a moment longer and
+    // no more often: a still screen wakes the game 30 times a second and does nothing more.
     ticker_.setTimerType(Qt::PreciseTimer);
-    ticker_.setInterval(kTickMs);
+    ticker_.setSingleShot(true);
     QObject::connect(&ticker_, &QTimer::timeout, this, [this] { tick(); });
     realTime_.start();
-    ticker_.start();
+    ticker_.start(0);
 
     // The desktop's web views are laid over this window's stage.
     if (auto* outside = dynamic_cast<DesktopOutside*>(&stage_.webViews())) outside->setHost(this);
@@ -220,6 +220,7 @@ void StageWindow::fingerDown(QPointF widgetPoint) {
     if (!p) return;
     fingerIsDown_ = true;
     stage_.pressAt(*p);
+    scheduleTick();  // what the finger did may have started a timer due before the next frame
 }
 
 void StageWindow::fingerUp(QPointF widgetPoint) {
@@ -232,6 +233,7 @@ void StageWindow::fingerUp(QPointF widgetPoint) {
     const double x = std::clamp((widgetPoint.x() - o.x()) / s, 0.0, kWidth - 1e-6);
     const double y = std::clamp((widgetPoint.y() - o.y()) / s, 0.0, kHeight - 1e-6);
     stage_.releaseAt({x, y});
+    scheduleTick();
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* event) {
@@ -276,14 +278,23 @@ void StageWindow::tick() {
     // The stage runs to the real time elapsed: a late tick catches up on every frame it
     // missed, and the game never gets ahead of the clock on the wall.
     const std::int64_t now = realTime_.elapsed();
-    if (now <= advancedMs_) return;
-    const std::int64_t framesBefore = stage_.frameNumber();
-    stage_.advanceMs(now - advancedMs_);
-    advancedMs_ = now;
-    if (stage_.frameNumber() != framesBefore) {
-        placePeepholes();
-        syncPicture();
+    if (now > advancedMs_) {
+        const std::int64_t framesBefore = stage_.frameNumber();
+        stage_.advanceMs(now - advancedMs_);
+        advancedMs_ = now;
+        if (stage_.frameNumber() != framesBefore) {
+            placePeepholes();
+            syncPicture();
+        }
     }
+    scheduleTick();
+}
+
+void StageWindow::scheduleTick() {
+    // The stage's clock stands where real time stood at the last tick; what is due is that far
+    // ahead of it.
+    const std::int64_t behind = realTime_.elapsed() - advancedMs_;
+    ticker_.start(static_cast<int>(std::clamp<std::int64_t>(stage_.msToNextDue() - behind, 1, 1000)));
 }
 
 }  // namespace app

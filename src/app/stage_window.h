@@ -69,6 +69,7 @@ class StageWindow : public QWidget {
     void fingerDown(QPointF widgetPoint);
     void fingerUp(QPointF widgetPoint);
     void tick();
+    void scheduleTick();
     // Paints `area` (window pixels) as the window shows it, into a painter whose origin is at
     // `origin` of the window.
     void paintStage(QPainter& painter, QPoint origin, const QRegion& area);

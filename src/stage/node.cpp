@@ -312,19 +312,26 @@ void Shape::setItems(std::vector<Primitive> items) {
     artChanged();
 }
 
+void Shape::measure() const {
+    if (measuredVersion_ == artVersion()) return;
+    bounds_.reset();
+    opaque_.reset();
+    for (const Primitive& p : items_) {
+        bounds_ = unite(bounds_, primitiveBounds(p));
+        const auto box = opaqueBox(p);
+        if (box && (!opaque_ || box->w * box->h > opaque_->w * opaque_->h)) opaque_ = box;
+    }
+    measuredVersion_ = artVersion();
+}
+
 std::optional<Rect> Shape::ownBounds() const {
-    std::optional<Rect> box;
-    for (const Primitive& p : items_) box = unite(box, primitiveBounds(p));
-    return box;
+    measure();
+    return bounds_;
 }
 
 std::optional<Rect> Shape::ownOpaqueBox() const {
-    std::optional<Rect> best;
-    for (const Primitive& p : items_) {
-        const auto box = opaqueBox(p);
-        if (box && (!best || box->w * box->h > best->w * best->h)) best = box;
-    }
-    return best;
+    measure();
+    return opaque_;
 }
 
 std::shared_ptr<Clip> clip(std::string name) { return std::make_shared<Clip>(std::move(name)); }

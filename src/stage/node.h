@@ -283,7 +283,14 @@ public:
     std::optional<Rect> ownOpaqueBox() const override;
 
 private:
+    // Both boxes are asked for every display frame, by the painter and by the game's hit
+    // tests, and change only with the art: they are worked out once for each art version.
+    void measure() const;
+
     std::vector<Primitive> items_;
+    mutable std::uint64_t measuredVersion_ = 0;
+    mutable std::optional<Rect> bounds_;
+    mutable std::optional<Rect> opaque_;
 };
 
 // Makers, so that art reads as data: auto& b = root.add(button("start_btn"));

@@ -198,6 +198,15 @@ void Stage::advanceTo(std::int64_t units) {
     clock_->now = std::max(clock_->now, units);
 }
 
+std::int64_t Stage::msToNextDue() const {
+    std::int64_t due = (frameNumber_ + 1) * kUnitsPerFrame;
+    for (const auto& w : timers_) {
+        if (const auto t = w.lock(); t && t->running()) due = std::min(due, t->dueUnits());
+    }
+    const std::int64_t wait = due - clock_->now;
+    return wait <= 0 ? 0 : (wait + Clock::kUnitsPerMs - 1) / Clock::kUnitsPerMs;
+}
+
 void Stage::runFrame() {
     // Clips first, in paint order, each one frame on; then the per-frame callbacks.
     std::vector<std::shared_ptr<Clip>> playing;

@@ -83,6 +83,9 @@ public:
     void advanceMs(std::int64_t ms);
     std::int64_t frameNumber() const { return frameNumber_; }
     std::int64_t nowMs() const { return clock_->now / Clock::kUnitsPerMs; }
+    // Whole milliseconds from now until the next display frame or the next running timer's
+    // tick, whichever comes first: how long a clock driving the stage may sleep.
+    std::int64_t msToNextDue() const;
 
     // Per-frame callbacks, known by key: switching one on while it is on adds no second call.
     bool frameCallbackOn(std::string key, std::function<void()> callback);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,33 @@ std::shared_ptr<Timer> logged(Stage& st, Log& log, std::int64_t period, int repe
         log.push_back(name + std::to_string(count) + "@" + std::to_string(st.nowMs()));
     });
     return t;
+}
+
+TEST(Clock, TellsHowLongUntilTheNextFrameOrTimerIsDue) {
+    const struct {
+        const char* name;
+        std::int64_t advancedMs;  // before the timer is made
+        std::int64_t timerMs;     // 0: no timer; < 0: a timer made but left stopped
+        std::int64_t expected;
+    } cases[] = {
+        {"from start-up the first frame, a thirtieth of a second rounded up", 0, 0, 34},
+        {"just past a frame the next is a whole frame away", 34, 0, 33},
+        {"on a frame's very moment the next one", 100, 0, 34},
+        {"a timer due before the frame comes first", 0, 10, 10},
+        {"a timer due after the frame waits for it", 0, 50, 34},
+        {"a stopped timer is not waited for", 0, -10, 34},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage st;
+        st.advanceMs(c.advancedMs);
+        std::shared_ptr<Timer> timer;
+        if (c.timerMs != 0) {
+            timer = st.makeTimer(std::abs(c.timerMs), 1);
+            if (c.timerMs > 0) timer->start();
+        }
+        EXPECT_EQ(st.msToNextDue(), c.expected);
+    }
 }
 
 TEST(Timers, TickAtTheirPeriodAndStopAfterTheirRepeatCount) {

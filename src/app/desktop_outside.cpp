@@ -8,6 +8,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -16,8 +17,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "app/stage_window.h"
 #include "menus/ad_bar.h"
@@ -77,13 +78,23 @@ QWebEngineProfile& profile() {
     return *p;
 }
 
+bool oneOf(const QString& scheme, std::initializer_list<QLatin1String> schemes) {
+    const QString lowered = scheme.toLower();
+    return std::any_of(schemes.begin(), schemes.end(),
+                       [&](QLatin1String s) { return lowered == s; });
+}
+
 // The schemes a page can be shown from; any other is a message for the game, not a page.
 bool viewCanLoad(const QString& scheme) {
-    static const std::array<QString, 8> kLoadable{
-        QStringLiteral("http"), QStringLiteral("https"),           QStringLiteral("file"),
-        QStringLiteral("data"), QStringLiteral("about"),           QStringLiteral("blob"),
-        QStringLiteral("qrc"),  QString::fromLatin1(kBannerScheme)};
-    return std::find(kLoadable.begin(), kLoadable.end(), scheme.toLower()) != kLoadable.end();
+    return oneOf(scheme, {QLatin1String("http"), QLatin1String("https"), QLatin1String("file"),
+                          QLatin1String("data"), QLatin1String("about"), QLatin1String("blob"),
+                          QLatin1String("qrc"), QLatin1String(kBannerScheme)});
+}
+
+// What a frame inside the page may show: web pages, and nothing else.
+bool frameCanLoad(const QString& scheme) {
+    return oneOf(scheme, {QLatin1String("http"), QLatin1String("https"), QLatin1String("data"),
+                          QLatin1String("about"), QLatin1String("blob")});
 }
 
 std::string text(const QUrl& url) {
@@ -111,16 +122,22 @@ class AdView : public QWebEngineView {
 
 }  // namespace
 
-// Hands every main-frame navigation to its web view before the page goes on.
+// Hands every main-frame navigation to its web view before the page goes on, and lets the
+// page's frames show web pages only. Nothing the page does is opened outside by the engine
+// itself: a location for the world outside reaches it only through the game's own rule.
 class AdPage : public QWebEnginePage {
   public:
-    AdPage(QWebEngineProfile& profile, QObject* parent) : QWebEnginePage(&profile, parent) {}
+    AdPage(QWebEngineProfile& profile, QObject* parent) : QWebEnginePage(&profile, parent) {
+        // Left to itself the engine hands a tapped link of a scheme it does not know to the
+        // desktop, from any frame and from pop-ups too.
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    }
     std::function<bool(const QUrl&)> onNavigation;
 
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (!isMainFrame || !onNavigation) return true;
-        return onNavigation(url);
+        if (!onNavigation) return false;
+        return isMainFrame ? onNavigation(url) : frameCanLoad(url.scheme());
     }
     // The page's console is the ad network's business, not the player's.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,

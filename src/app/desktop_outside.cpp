@@ -2,12 +2,20 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QChildEvent>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QMetaObject>
 #include <QResizeEvent>
 #include <QString>
+#include <QStringList>
+#include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QtGlobal>
+#include <QWebEngineQuotaRequest>
+#include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -118,6 +126,19 @@ class AdView : public QWebEngineView {
         QWebEngineView::resizeEvent(event);
         fitZoom();
     }
+    // The view opens some dialogs of its own for the page (the colour chooser): each would hold
+    // the window. It is turned away as it is about to show: never modal, never on the screen,
+    // and refused as soon as the event loop comes round.
+    void childEvent(QChildEvent* event) override {
+        if (event->polished()) {
+            if (auto* dialog = qobject_cast<QDialog*>(event->child())) {
+                dialog->setWindowModality(Qt::NonModal);
+                dialog->setAttribute(Qt::WA_DontShowOnScreen);
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        QWebEngineView::childEvent(event);
+    }
 };
 
 }  // namespace
@@ -131,6 +152,21 @@ class AdPage : public QWebEnginePage {
         // Left to itself the engine hands a tapped link of a scheme it does not know to the
         // desktop, from any frame and from pop-ups too.
         settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+
+        // Every request for the player's leave is refused at once: left unanswered it keeps
+        // the page waiting, and answering it would take a dialog over the game.
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl& origin, Feature feature) {
+                    setFeaturePermission(origin, feature, PermissionDeniedByUser);
+                });
+        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+                [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+                [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        connect(this, &QWebEnginePage::quotaRequested, this,
+                [](QWebEngineQuotaRequest request) { request.reject(); });
+#endif
     }
     std::function<bool(const QUrl&)> onNavigation;
 
@@ -138,6 +174,17 @@ class AdPage : public QWebEnginePage {
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         if (!onNavigation) return false;
         return isMainFrame ? onNavigation(url) : frameCanLoad(url.scheme());
+    }
+    // The page's own dialogs would cover the game and hold the window until answered: each is
+    // answered at once instead. A question is answered "OK", since "leave this page?" comes
+    // here too, and a page that asks it must still be able to move to the close location.
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return true; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        return false;
+    }
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
+        return {};
     }
     // The page's console is the ad network's business, not the player's.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,

@@ -79,11 +79,13 @@ class BannerHandler : public QWebEngineUrlSchemeHandler {
     }
 };
 
-QWebEngineProfile& profile() {
-    QWebEngineProfile* p = QWebEngineProfile::defaultProfile();
-    const QByteArray scheme(kBannerScheme);
-    if (!p->urlSchemeHandler(scheme)) p->installUrlSchemeHandler(scheme, new BannerHandler(p));
-    return *p;
+// A profile for one ad bar, in memory only, that serves the banner. Each bar has its own, gone
+// with the bar: what a page keeps in its profile (the creatives in its cache, its cookies and
+// storage) would otherwise stay in the game's memory, and grow, for the rest of the run.
+QWebEngineProfile* newProfile() {
+    auto* p = new QWebEngineProfile;  // with no storage name: off the record
+    p->installUrlSchemeHandler(QByteArray(kBannerScheme), new BannerHandler(p));
+    return p;
 }
 
 bool oneOf(const QString& scheme, std::initializer_list<QLatin1String> schemes) {
@@ -208,7 +210,10 @@ void prepareWebEngine() {
 DesktopWebView::DesktopWebView(StageWindow* host) : host_(host) {
     auto* view = new AdView(host);
     view->hide();
-    auto* page = new AdPage(profile(), view);
+    QWebEngineProfile* profile = newProfile();
+    auto* page = new AdPage(*profile, view);
+    // The profile must outlive its page, and goes as soon as the page has gone.
+    QObject::connect(page, &QObject::destroyed, [profile] { delete profile; });
     page->onNavigation = [this](const QUrl& url) { return navigates(url); };
     view->setPage(page);
     view_ = view;

@@ -13,7 +13,6 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QtGlobal>
 #include <QWebEngineQuotaRequest>
 #include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineSettings>
@@ -21,6 +20,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <QtGlobal>
 
 #include <unistd.h>
 
@@ -181,7 +181,9 @@ class AdPage : public QWebEnginePage {
     // answered at once instead. A question is answered "OK", since "leave this page?" comes
     // here too, and a page that asks it must still be able to move to the close location.
     void javaScriptAlert(const QUrl&, const QString&) override {}
-    bool javaScriptConfirm(const QUrl&, const QString&) override { return true; }
+    bool javaScriptConfirm(const QUrl&, const QString&) override {
+        return true;
+    }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
         return false;
     }

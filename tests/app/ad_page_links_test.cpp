@@ -41,8 +41,8 @@ class DesktopSpy : public QObject {
     void open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
 
   private:
-    static constexpr const char* kSchemes[] = {"evilscheme", "intent", "mailto", "market",
-                                               "closeappnext", "http", "https", "file", "tel"};
+    static constexpr const char* kSchemes[] = {
+        "evilscheme", "intent", "mailto", "market", "closeappnext", "http", "https", "file", "tel"};
 };
 
 // A page whose one frame fills the page and holds `frameBody`.
@@ -70,7 +70,7 @@ QByteArray doneAfter(int ms) {
 struct NavigationCase {
     const char* name;
     QByteArray page;
-    bool tapped;      // else scripted: the page's title says "done" once it has tried
+    bool tapped;  // else scripted: the page's title says "done" once it has tried
     std::vector<std::string> gameOpens;
 };
 
@@ -87,35 +87,45 @@ const QByteArray kRedirectToIntent =
 
 const NavigationCase kNavigationCases[] = {
     {"UnknownSchemeTappedInAFrame", framed(link("evilscheme://tapped/market://x")), true, {}},
-    {"IntentTappedInAFrame", framed(link("intent://details?id=x#Intent;scheme=market;end")), true,
+    {"IntentTappedInAFrame",
+     framed(link("intent://details?id=x#Intent;scheme=market;end")),
+     true,
      {}},
-    {"MailTappedInAFrame", framed(link("mailto:someone@example.org?subject=market://x")), true,
-     {}},
+    {"MailTappedInAFrame", framed(link("mailto:someone@example.org?subject=market://x")), true, {}},
     {"StoreLinkTappedInAFrame", framed(link("market://details?id=framed")), true, {}},
     {"UnknownSchemeTappedInAFrameForTheTopPage",
-     framed(link("evilscheme://top/market://x", "_top")), true, {}},
+     framed(link("evilscheme://top/market://x", "_top")),
+     true,
+     {}},
     {"UnknownSchemeScriptedInAFrame",
      framed("<script>location.href = &quot;evilscheme://scripted/market://x&quot;;</script>") +
          doneAfter(500),
-     false, {}},
+     false,
+     {}},
     {"RedirectInAFrame",
-     "<html><body><iframe src='/to-evil'></iframe>" + doneAfter(500) + "</body></html>", false,
+     "<html><body><iframe src='/to-evil'></iframe>" + doneAfter(500) + "</body></html>",
+     false,
      {}},
     {"PopUpTapped",
      "<html><body style='margin:0'>" + link("evilscheme://popup/market://x", "_blank", "window") +
          "</body></html>",
-     true, {}},
+     true,
+     {}},
     {"PopUpScriptedOnATap",
      "<html><body style='margin:0' onclick='document.title=\"tapped\";"
      " window.open(\"mailto:someone@example.org?subject=market://x\")'>"
      "<div style='width:480px;height:800px'>win</div></body></html>",
-     true, {}},
+     true,
+     {}},
     {"RedirectOfTheTopPage",
-     "<html><body style='margin:0'>" + link("/to-intent", {}, "window") + "</body></html>", true,
+     "<html><body style='margin:0'>" + link("/to-intent", {}, "window") + "</body></html>",
+     true,
      {}},
     // What a page may still do: load web pages in its frames.
-    {"AFrameLoadsAWebPage", "<html><body><iframe src='/inner.html'></iframe></body></html>",
-     false, {}},
+    {"AFrameLoadsAWebPage",
+     "<html><body><iframe src='/inner.html'></iframe></body></html>",
+     false,
+     {}},
 };
 
 struct HostilePage : testing_app::RealAdBar, ::testing::WithParamInterface<NavigationCase> {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "real_ad_bar.h"
 #include "menus/ad_bar.h"
+#include "real_ad_bar.h"
 
 namespace {
 

@@ -132,8 +132,8 @@ TEST_F(WindowMemory, StaysWithinBoundsOverThirtySquadEntries) {
         const std::string path = "/ad-" + std::to_string(entry) + ".html";
         server.pages[QByteArray::fromStdString(path)] = adPage(entry);
         for (int i = 0; i < kCreatives; ++i) {
-            server.replies["/creative/" + QByteArray::number(entry) + "-" +
-                           QByteArray::number(i) + ".png"] = creative();
+            server.replies["/creative/" + QByteArray::number(entry) + "-" + QByteArray::number(i) +
+                           ".png"] = creative();
         }
         ASSERT_TRUE(show(path.c_str())) << "entry " << entry;
         ASSERT_TRUE(waitFor([&] { return title() == "shown"; })) << "entry " << entry;
@@ -153,9 +153,8 @@ TEST_F(WindowMemory, StaysWithinBoundsOverThirtySquadEntries) {
         std::fflush(stdout);
     }
     const Sample& first = samples.front();
-    const auto most = std::max_element(samples.begin(), samples.end(), [](auto& a, auto& b) {
-        return a.totalKb < b.totalKb;
-    });
+    const auto most = std::max_element(samples.begin(), samples.end(),
+                                       [](auto& a, auto& b) { return a.totalKb < b.totalKb; });
     EXPECT_LE(most->totalKb - first.totalKb, kBoundKb)
         << "from " << first.totalKb / 1024 << " MB after the first entry to "
         << most->totalKb / 1024 << " MB after entry " << (most - samples.begin()) + 1;

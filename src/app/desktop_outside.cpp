@@ -155,8 +155,8 @@ class AdPage : public QWebEnginePage {
         // desktop, from any frame and from pop-ups too.
         settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
 
-        // Every request for the player's leave is refused at once: left unanswered it keeps
-        // the page waiting, and answering it would take a dialog over the game.
+        // Every request for the player's permission is refused at once: left unanswered it
+        // keeps the page waiting, and asking the player would take a dialog over the game.
         connect(this, &QWebEnginePage::featurePermissionRequested, this,
                 [this](const QUrl& origin, Feature feature) {
                     setFeaturePermission(origin, feature, PermissionDeniedByUser);
@@ -255,8 +255,8 @@ DesktopWebView::~DesktopWebView() {
     if (view_) view_->deleteLater();
 }
 
-// A move to a scheme the view cannot show was reported when it started; were it let through,
-// Qt would hand a tapped one to the desktop itself, behind the game's back.
+// A move to a scheme the view cannot show was reported when it started and goes no further:
+// the game alone decides what is opened outside.
 bool DesktopWebView::navigates(const QUrl& url) {
     return !disposed_ && viewCanLoad(url.scheme());
 }

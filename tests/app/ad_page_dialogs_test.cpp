@@ -104,8 +104,9 @@ const DialogCase kDialogCases[] = {
     {"ColourChooser", control("<input type='color' style='width:480px;height:800px'>"), true,
      "tapped"},
     {"Permissions", kPermissions, false, "answered denied rejected rejected"},
-    // The engine leaves both of these unanswered, with no dialog: nothing for the page to wait
-    // for, only the window to keep free.
+    // Neither has an answer the page can see (the engine leaves a refused full screen pending
+    // and asks again after a refused password): nothing to wait for, only the window to keep
+    // free.
     {"FullScreen",
      control("<div style='width:480px;height:800px'"
              " onclick='document.documentElement.requestFullscreen()'>full screen</div>"),

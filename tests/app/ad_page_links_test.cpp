@@ -121,7 +121,12 @@ const NavigationCase kNavigationCases[] = {
      "<html><body style='margin:0'>" + link("/to-intent", {}, "window") + "</body></html>",
      true,
      {}},
-    // What a page may still do: load web pages in its frames.
+    // What a page may still do: have the game open a store link for the top page, from a frame
+    // too, and load web pages in its frames.
+    {"StoreLinkTappedInAFrameForTheTopPage",
+     framed(link("market://details?id=top", "_top")),
+     true,
+     {"market://details?id=top _blank"}},
     {"AFrameLoadsAWebPage",
      "<html><body><iframe src='/inner.html'></iframe></body></html>",
      false,

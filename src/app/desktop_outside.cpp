@@ -2,22 +2,31 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QChildEvent>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QMetaObject>
 #include <QResizeEvent>
 #include <QString>
+#include <QStringList>
+#include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineQuotaRequest>
+#include <QWebEngineRegisterProtocolHandlerRequest>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <QtGlobal>
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "app/stage_window.h"
 #include "menus/ad_bar.h"
@@ -70,20 +79,32 @@ class BannerHandler : public QWebEngineUrlSchemeHandler {
     }
 };
 
-QWebEngineProfile& profile() {
-    QWebEngineProfile* p = QWebEngineProfile::defaultProfile();
-    const QByteArray scheme(kBannerScheme);
-    if (!p->urlSchemeHandler(scheme)) p->installUrlSchemeHandler(scheme, new BannerHandler(p));
-    return *p;
+// A profile for one ad bar, in memory only, that serves the banner. Each bar has its own, gone
+// with the bar: what a page keeps in its profile (the creatives in its cache, its cookies and
+// storage) would otherwise stay in the game's memory, and grow, for the rest of the run.
+QWebEngineProfile* newProfile() {
+    auto* p = new QWebEngineProfile;  // with no storage name: off the record
+    p->installUrlSchemeHandler(QByteArray(kBannerScheme), new BannerHandler(p));
+    return p;
+}
+
+bool oneOf(const QString& scheme, std::initializer_list<QLatin1String> schemes) {
+    const QString lowered = scheme.toLower();
+    return std::any_of(schemes.begin(), schemes.end(),
+                       [&](QLatin1String s) { return lowered == s; });
 }
 
 // The schemes a page can be shown from; any other is a message for the game, not a page.
 bool viewCanLoad(const QString& scheme) {
-    static const std::array<QString, 8> kLoadable{
-        QStringLiteral("http"), QStringLiteral("https"),           QStringLiteral("file"),
-        QStringLiteral("data"), QStringLiteral("about"),           QStringLiteral("blob"),
-        QStringLiteral("qrc"),  QString::fromLatin1(kBannerScheme)};
-    return std::find(kLoadable.begin(), kLoadable.end(), scheme.toLower()) != kLoadable.end();
+    return oneOf(scheme, {QLatin1String("http"), QLatin1String("https"), QLatin1String("file"),
+                          QLatin1String("data"), QLatin1String("about"), QLatin1String("blob"),
+                          QLatin1String("qrc"), QLatin1String(kBannerScheme)});
+}
+
+// What a frame inside the page may show: web pages, and nothing else.
+bool frameCanLoad(const QString& scheme) {
+    return oneOf(scheme, {QLatin1String("http"), QLatin1String("https"), QLatin1String("data"),
+                          QLatin1String("about"), QLatin1String("blob")});
 }
 
 std::string text(const QUrl& url) {
@@ -107,20 +128,67 @@ class AdView : public QWebEngineView {
         QWebEngineView::resizeEvent(event);
         fitZoom();
     }
+    // The view opens some dialogs of its own for the page (the colour chooser): each would hold
+    // the window. It is turned away as it is about to show: never modal, never on the screen,
+    // and refused as soon as the event loop comes round.
+    void childEvent(QChildEvent* event) override {
+        if (event->polished()) {
+            if (auto* dialog = qobject_cast<QDialog*>(event->child())) {
+                dialog->setWindowModality(Qt::NonModal);
+                dialog->setAttribute(Qt::WA_DontShowOnScreen);
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        QWebEngineView::childEvent(event);
+    }
 };
 
 }  // namespace
 
-// Hands every main-frame navigation to its web view before the page goes on.
+// Hands every main-frame navigation to its web view before the page goes on, and lets the
+// page's frames show web pages only. Nothing the page does is opened outside by the engine
+// itself: a location for the world outside reaches it only through the game's own rule.
 class AdPage : public QWebEnginePage {
   public:
-    AdPage(QWebEngineProfile& profile, QObject* parent) : QWebEnginePage(&profile, parent) {}
+    AdPage(QWebEngineProfile& profile, QObject* parent) : QWebEnginePage(&profile, parent) {
+        // Left to itself the engine hands a tapped link of a scheme it does not know to the
+        // desktop, from any frame and from pop-ups too.
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+
+        // Every request for the player's permission is refused at once: left unanswered it
+        // keeps the page waiting, and asking the player would take a dialog over the game.
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl& origin, Feature feature) {
+                    setFeaturePermission(origin, feature, PermissionDeniedByUser);
+                });
+        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+                [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+                [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+        connect(this, &QWebEnginePage::quotaRequested, this,
+                [](QWebEngineQuotaRequest request) { request.reject(); });
+#endif
+    }
     std::function<bool(const QUrl&)> onNavigation;
 
   protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (!isMainFrame || !onNavigation) return true;
-        return onNavigation(url);
+        if (!onNavigation) return false;
+        return isMainFrame ? onNavigation(url) : frameCanLoad(url.scheme());
+    }
+    // The page's own dialogs would cover the game and hold the window until answered: each is
+    // answered at once instead. A question is answered "OK", since "leave this page?" comes
+    // here too, and a page that asks it must still be able to move to the close location.
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override {
+        return true;
+    }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        return false;
+    }
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override {
+        return {};
     }
     // The page's console is the ad network's business, not the player's.
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
@@ -144,7 +212,10 @@ void prepareWebEngine() {
 DesktopWebView::DesktopWebView(StageWindow* host) : host_(host) {
     auto* view = new AdView(host);
     view->hide();
-    auto* page = new AdPage(profile(), view);
+    QWebEngineProfile* profile = newProfile();
+    auto* page = new AdPage(*profile, view);
+    // The profile must outlive its page, and goes as soon as the page has gone.
+    QObject::connect(page, &QObject::destroyed, [profile] { delete profile; });
     page->onNavigation = [this](const QUrl& url) { return navigates(url); };
     view->setPage(page);
     view_ = view;
@@ -184,8 +255,8 @@ DesktopWebView::~DesktopWebView() {
     if (view_) view_->deleteLater();
 }
 
-// A move to a scheme the view cannot show was reported when it started; were it let through,
-// Qt would hand a tapped one to the desktop itself, behind the game's back.
+// A move to a scheme the view cannot show was reported when it started and goes no further:
+// the game alone decides what is opened outside.
 bool DesktopWebView::navigates(const QUrl& url) {
     return !disposed_ && viewCanLoad(url.scheme());
 }

@@ -25,10 +25,12 @@ inline constexpr char kBannerScheme[] = "crease-ad";
 // game runs as root, the engine's sandbox off (it cannot run under root). Safe to call again.
 void prepareWebEngine();
 
-// A page in a Qt WebEngine view laid over the host window's stage. Every navigation of the page
-// is reported as a location change, also those to schemes the view cannot load ("market:",
-// "closeappnext:"), which are reported and then go no further; a failed load is reported with
-// the view's location.
+// A page in a Qt WebEngine view laid over the host window's stage, in a profile of its own that
+// lives in memory and goes with the view. Every navigation of the page is reported as a
+// location change, also those to schemes the view cannot load ("market:", "closeappnext:"),
+// which are reported and then go no further; a failed load is reported with the view's
+// location. The page's frames show web pages only, nothing the page does is opened outside by
+// the engine itself, and no dialog of the page ever shows.
 class DesktopWebView : public stage::WebView {
   public:
     explicit DesktopWebView(StageWindow* host);

@@ -1,0 +1,181 @@
+#pragma once
+// What the tests of the real web view share: a small HTTP server of their own on 127.0.0.1 that
+// serves fixed pages (or any reply a test writes), a link opener that records what the game
+// asks it to open, a wait on the event loop, and the game in a real window with the ad bar open
+// over its squad screen.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/desktop_outside.h"
+#include "app/stage_window.h"
+#include "core/game_controller.h"
+#include "menus/ad_bar.h"
+#include "stage/outside.h"
+#include "stage/stage.h"
+
+namespace testing_app {
+
+// Serves over HTTP/1.0 on the loopback address only, one request per connection.
+class LocalServer {
+  public:
+    // path -> HTML, served with 200
+    std::map<QByteArray, QByteArray> pages;
+    // path -> the whole reply, status line and headers included, for what a page cannot say
+    // (redirects, authentication)
+    std::map<QByteArray, QByteArray> replies;
+    std::vector<QByteArray> requestLines;
+
+    LocalServer() {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+        listening_ = server_.listen(QHostAddress::LocalHost, 0);
+    }
+    ~LocalServer() { server_.close(); }
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    bool listening() const { return listening_; }
+    std::string url(const char* path) const {
+        return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
+    }
+    bool served(const QByteArray& requestLine) const {
+        return std::find(requestLines.begin(), requestLines.end(), requestLine) !=
+               requestLines.end();
+    }
+
+    static QByteArray ok(const QByteArray& body, const QByteArray& headers = {}) {
+        return "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n" + headers +
+               "Content-Length: " + QByteArray::number(body.size()) +
+               "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+  private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            auto request = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+                request->append(socket->readAll());
+                if (!request->contains("\r\n\r\n")) return;
+                const QByteArray line = request->left(request->indexOf("\r\n"));
+                requestLines.push_back(line);
+                const QList<QByteArray> parts = line.split(' ');
+                const QByteArray path = parts.size() > 1 ? parts[1] : QByteArray();
+                socket->write(reply(path));
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QByteArray reply(const QByteArray& path) const {
+        if (const auto r = replies.find(path); r != replies.end()) return r->second;
+        if (const auto p = pages.find(path); p != pages.end()) return ok(p->second);
+        const QByteArray body("gone");
+        return "HTTP/1.0 404 Not Found\r\nContent-Type: text/html\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+    QTcpServer server_;
+    bool listening_ = false;
+};
+
+struct RecordedLinks : stage::LinkOpener {
+    std::vector<std::string> opened;
+    void open(const std::string& location, const std::string& windowName) override {
+        opened.push_back(location + " " + windowName);
+    }
+};
+
+// Waits on the event loop, at most `ms`, until `done` holds.
+inline bool waitFor(const std::function<bool()>& done, int ms = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// The game in a real window on its squad screen, the ad bar open in a real Qt WebEngine view;
+// the game's links go to a recorder.
+struct RealAdBar : ::testing::Test {
+    LocalServer server;
+    app::DesktopOutside outside;
+    RecordedLinks links;
+    stage::Stage stage{outside, links, outside};
+    core::GameController game{stage};
+    app::StageWindow window{stage};
+
+    void SetUp() override {
+        ASSERT_TRUE(server.listening());
+        window.resize(stage::kStageWidth, stage::kStageHeight);
+        window.show();
+        stage.gotoScreen(core::SquadScreen);
+        ASSERT_TRUE(view());
+    }
+
+    app::DesktopWebView* view() {
+        return dynamic_cast<app::DesktopWebView*>(game.run.webView.get());
+    }
+    QWebEngineView* widget() { return view()->widget(); }
+    bool loaded(const char* path) {
+        return widget() && widget()->url().toString().toStdString() == server.url(path);
+    }
+    // Loads a page of the server in the ad bar and waits until it has loaded.
+    bool show(const char* path) {
+        view()->load(server.url(path));
+        return waitFor([&] { return loaded(path) && !widget()->page()->isLoading(); });
+    }
+    // Where a finger lands on the page, as the view takes it.
+    QWidget* surface() { return widget()->focusProxy() ? widget()->focusProxy() : widget(); }
+    // A page just loaded may not take input at once: taps the middle of the page until `done`.
+    bool tapUntil(const std::function<bool()>& done) {
+        return waitFor([&] {
+            if (!widget()) return done();
+            QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(200, 300));
+            QTest::qWait(200);
+            return done();
+        });
+    }
+    // The game's own close control, once it shows, as the window lays it above the page: the
+    // window's peephole over it.
+    QWidget* gamesCloseControl() {
+        stage.advanceMs(menus::kAdBarCloseDelayMs);
+        const stage::Node* control = stage.find(std::string(menus::kAdBarCloseControl));
+        if (!control) return nullptr;
+        const QRect where = window.widgetRect(*stage::stageBounds(*control));
+        QWidget* hole = nullptr;
+        // The window lays its peephole over the control on its next frame.
+        waitFor([&] {
+            for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w != widget() && w->isVisible() && w->geometry() == where) hole = w;
+            }
+            return hole != nullptr;
+        });
+        return hole;
+    }
+    // The page's title, as the page last set it.
+    std::string title() { return widget() ? widget()->title().toStdString() : std::string(); }
+};
+
+}  // namespace testing_app

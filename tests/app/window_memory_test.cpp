@@ -1,0 +1,163 @@
+// The window's memory over many squad entries: the real window goes through 30 squad entries,
+// the ad bar opening at each over a page of a careless ad network (served by the test on
+// 127.0.0.1: new creatives every time, kept in the cache for a day, and storage written) and
+// closing again. The resident memory of the game and of its web helper processes stays within
+// a bound of where it stood after the first entry.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "real_ad_bar.h"
+
+namespace {
+
+using testing_app::waitFor;
+
+constexpr int kEntries = 30;
+constexpr long kBoundKb = 30 * 1024;
+constexpr int kCreatives = 6;
+constexpr int kCreativeBytes = 1 << 20;
+
+// Resident memory of a process, in kB; 0 once it has gone.
+long residentKb(int pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// The game and every process it has started, and their children in turn (the web engine's
+// zygotes and their page processes).
+std::vector<int> gameAndHelpers() {
+    std::map<int, int> parentOf;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const int pid = entry.toInt(&isPid);
+        if (!isPid) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its bracket.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1) parentOf[pid] = fields[1].toInt();
+    }
+    std::set<int> tree{::getpid()};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [pid, parent] : parentOf) {
+            if (tree.count(parent) && tree.insert(pid).second) grew = true;
+        }
+    }
+    return {tree.begin(), tree.end()};
+}
+
+struct Sample {
+    long gameKb = 0;
+    long totalKb = 0;
+    int processes = 0;
+};
+
+Sample measure() {
+    Sample s;
+    for (const int pid : gameAndHelpers()) {
+        const long kb = residentKb(pid);
+        if (pid == ::getpid()) s.gameKb = kb;
+        s.totalKb += kb;
+        if (kb > 0) ++s.processes;
+    }
+    return s;
+}
+
+// A page that costs what an ad network's page may: new creatives each time, which the server
+// says may be kept for a day, and the page's own storage written.
+QByteArray adPage(int entry) {
+    QByteArray html = "<html><body style='margin:0'>";
+    for (int i = 0; i < kCreatives; ++i) {
+        html += "<img width='80' height='80' src='/creative/" + QByteArray::number(entry) + "-" +
+                QByteArray::number(i) + ".png'>";
+    }
+    html +=
+        "<script>"
+        "try { for (var i = 0; i < 20; ++i) localStorage.setItem('seen' + Date.now() + i,"
+        " 'x'.repeat(20000)); } catch (full) {}"
+        "document.cookie = 'visit' + Date.now() + '=1; max-age=86400';"
+        "function shown() { document.title = 'shown'; }"
+        "var open = indexedDB.open('ads');"
+        "open.onupgradeneeded = function () { open.result.createObjectStore('shown'); };"
+        "open.onerror = shown;"
+        "open.onsuccess = function () {"
+        "  var tx = open.result.transaction('shown', 'readwrite');"
+        "  tx.objectStore('shown').put(new Uint8Array(1 << 20).fill(7), Date.now());"
+        "  tx.oncomplete = tx.onerror = tx.onabort = shown;"
+        "};"
+        "</script></body></html>";
+    return html;
+}
+
+QByteArray creative() {
+    QByteArray bytes(kCreativeBytes, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()),
+                                          bytes.size() / 4);
+    return "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nCache-Control: max-age=86400\r\n"
+           "Content-Length: " +
+           QByteArray::number(bytes.size()) + "\r\nConnection: close\r\n\r\n" + bytes;
+}
+
+struct WindowMemory : testing_app::RealAdBar {};
+
+TEST_F(WindowMemory, StaysWithinBoundsOverThirtySquadEntries) {
+    std::vector<Sample> samples;
+    for (int entry = 1; entry <= kEntries; ++entry) {
+        if (entry > 1) stage.gotoScreen(core::SquadScreen);
+        ASSERT_TRUE(view());
+        const std::string path = "/ad-" + std::to_string(entry) + ".html";
+        server.pages[QByteArray::fromStdString(path)] = adPage(entry);
+        for (int i = 0; i < kCreatives; ++i) {
+            server.replies["/creative/" + QByteArray::number(entry) + "-" + QByteArray::number(i) +
+                           ".png"] = creative();
+        }
+        ASSERT_TRUE(show(path.c_str())) << "entry " << entry;
+        ASSERT_TRUE(waitFor([&] { return title() == "shown"; })) << "entry " << entry;
+        // The player closes the bar with the game's own control.
+        QWidget* close = gamesCloseControl();
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+        ASSERT_TRUE(view()->disposed());
+        ASSERT_TRUE(waitFor([&] { return view()->widget() == nullptr; }));
+        server.replies.clear();
+        // The page's process has a moment to go.
+        QTest::qWait(300);
+        samples.push_back(measure());
+        std::printf("entry %2d: game %4ld MB, with its helpers %4ld MB in %d processes\n", entry,
+                    samples.back().gameKb / 1024, samples.back().totalKb / 1024,
+                    samples.back().processes);
+        std::fflush(stdout);
+    }
+    const Sample& first = samples.front();
+    const auto most = std::max_element(samples.begin(), samples.end(),
+                                       [](auto& a, auto& b) { return a.totalKb < b.totalKb; });
+    EXPECT_LE(most->totalKb - first.totalKb, kBoundKb)
+        << "from " << first.totalKb / 1024 << " MB after the first entry to "
+        << most->totalKb / 1024 << " MB after entry " << (most - samples.begin()) + 1;
+}
+
+}  // namespace

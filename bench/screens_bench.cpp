@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "moments.h"
+#include "run_benchmarks.h"
 #include "render/painter.h"
 
 namespace {
@@ -37,6 +38,13 @@ QImage deviceImage(const render::Canvas& canvas) {
     return image;
 }
 
+void paintOnto(QImage& image, const render::Canvas& canvas, const QRegion& region) {
+    QPainter painter(&image);
+    canvas.paint(painter, region);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 double pixels(const QRegion& region) {
     double n = 0;
     for (const QRect& r : region) n += double(r.width()) * r.height();
@@ -49,19 +57,23 @@ void keptCounters(benchmark::State& state, const render::Canvas& canvas) {
     state.counters["kept_MB"] = double(kept.bytes) / (1 << 20);
 }
 
-void fullPaint(benchmark::State& state, const moments::Moment& moment, Resolution res) {
-    const auto run = moments::reach(moment);
+// A screen reached by play, in a canvas that has painted it once, and a device to paint on.
+struct Shown {
+    std::unique_ptr<moments::GameRun> run;
     render::Canvas canvas;
-    canvas.place({0, 0}, res.scale);
-    canvas.sync(run->stage().root());
-    QImage image = deviceImage(canvas);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        canvas.paint(painter, canvas.stageRect());
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+    QImage image;
+
+    Shown(const moments::Moment& moment, Resolution res) : run(moments::reach(moment)) {
+        canvas.place({0, 0}, res.scale);
+        image = deviceImage(canvas);
+        paintOnto(image, canvas, canvas.sync(run->stage().root()));
     }
-    keptCounters(state, canvas);
+};
+
+void fullPaint(benchmark::State& state, const moments::Moment& moment, Resolution res) {
+    Shown s(moment, res);
+    for (auto _ : state) paintOnto(s.image, s.canvas, s.canvas.stageRect());
+    keptCounters(state, s.canvas);
 }
 
 void firstPaint(benchmark::State& state, const moments::Moment& moment, Resolution res) {
@@ -73,33 +85,22 @@ void firstPaint(benchmark::State& state, const moments::Moment& moment, Resoluti
     for (auto _ : state) {
         // A placement one pixel over from the last is a new size as far as the canvas goes.
         canvas.place({0, shift ^= 1}, res.scale);
-        const QRegion changed = canvas.sync(run->stage().root());
-        QPainter painter(&image);
-        canvas.paint(painter, changed);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        paintOnto(image, canvas, canvas.sync(run->stage().root()));
     }
     keptCounters(state, canvas);
 }
 
 void stillFrame(benchmark::State& state, const moments::Moment& moment, Resolution res) {
-    const auto run = moments::reach(moment);
-    render::Canvas canvas;
-    canvas.place({0, 0}, res.scale);
-    canvas.sync(run->stage().root());
-    QImage image = deviceImage(canvas);
+    Shown s(moment, res);
     double painted = 0, frames = 0;
     for (auto _ : state) {
-        run->stage().advanceFrames(1);
-        const QRegion changed = canvas.sync(run->stage().root());
-        if (!changed.isEmpty()) {
-            QPainter painter(&image);
-            canvas.paint(painter, changed);
-        }
+        s.run->stage().advanceFrames(1);
+        const QRegion changed = s.canvas.sync(s.run->stage().root());
+        if (!changed.isEmpty()) paintOnto(s.image, s.canvas, changed);
         painted += pixels(changed);
         ++frames;
     }
-    state.counters["painted"] = painted / frames / pixels(canvas.stageRect());
+    state.counters["painted"] = painted / frames / pixels(s.canvas.stageRect());
 }
 
 // Frames from the press of the start badge until the ball has passed the bat and the batsman
@@ -134,9 +135,7 @@ void deliveryFrame(benchmark::State& state, Resolution res) {
         }
         run->stage().advanceFrames(1);
         const QRegion changed = canvas.sync(run->stage().root());
-        QPainter painter(&image);
-        canvas.paint(painter, changed);
-        painter.end();
+        paintOnto(image, canvas, changed);
         painted += pixels(changed);
         ++frames;
         ++frame;
@@ -170,9 +169,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

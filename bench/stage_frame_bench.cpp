@@ -14,6 +14,7 @@
 
 #include "busy_screen.h"
 #include "moments.h"
+#include "run_benchmarks.h"
 
 namespace {
 
@@ -81,9 +82,5 @@ void registerAll() {
 
 int main(int argc, char** argv) {
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -210,7 +210,10 @@ void prepareWebEngine() {
 // --- the web view -------------------------------------------------------------------------------
 
 DesktopWebView::DesktopWebView(StageWindow* host) : host_(host) {
-    auto* view = new AdView(host);
+    // Never a child of the game's window, not for a moment: a web view draws with OpenGL, and
+    // Qt composes a window that has held one with OpenGL from then on. The window lays it over
+    // the stage in a window of its own (StageWindow::addOverlay).
+    auto* view = new AdView(static_cast<QWidget*>(nullptr));
     view->hide();
     QWebEngineProfile* profile = newProfile();
     auto* page = new AdPage(*profile, view);

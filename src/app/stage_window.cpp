@@ -1,6 +1,8 @@
 #include "app/stage_window.h"
 
 #include <QEvent>
+#include <QMoveEvent>
+#include <QShowEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -23,28 +25,93 @@ constexpr int kTitleBarAllowance = 40;
 
 }  // namespace
 
-// A window onto the stage laid above the overlays, over one object of the stage. It paints what
-// the window paints there and takes no input itself, so a finger on it reaches the window and
-// so the stage, as if the overlay had a hole.
+// A window onto the stage laid above an overlay, over one object of the stage. It paints what
+// the game's window paints there and hands the finger to the game's window, as if the overlay
+// had a hole.
 class StageWindow::Peephole : public QWidget {
   public:
-    Peephole(StageWindow& window, std::string path)
-        : QWidget(&window), window_(window), path_(std::move(path)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        hide();
-    }
+    Peephole(StageWindow& game, OverlayWindow& over, std::string path);
     const std::string& path() const { return path_; }
+    // Its top-left corner in the game window's pixels.
+    QPoint inGame() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        window_.paintStage(painter, pos(), event->region().translated(pos()));
+        game_.paintStage(painter, inGame(), event->region().translated(inGame()));
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) game_.fingerDown(event->position() + inGame());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) game_.fingerUp(event->position() + inGame());
+    }
+    bool event(QEvent* event) override {
+        if (game_.touch(event, inGame())) return true;
+        return QWidget::event(event);
     }
 
   private:
-    StageWindow& window_;
+    StageWindow& game_;
+    OverlayWindow& over_;
     std::string path_;
 };
+
+// A widget laid over the stage (the ad bar's web view) lives in a frameless window of its own,
+// kept over the game's window where its stage rectangle lies. A web view draws with OpenGL, and
+// Qt composes a window that has held one with OpenGL for good after: with a software renderer
+// that costs a third of a core for every frame the stage paints, long after the view is gone.
+// In a window of its own it leaves the game's window to paint as it always did.
+class StageWindow::OverlayWindow : public QWidget {
+  public:
+    OverlayWindow(StageWindow& game, QWidget* content)
+        : QWidget(&game, Qt::Tool | Qt::FramelessWindowHint), content_(content) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        content->setParent(this);
+        content->installEventFilter(this);
+        // The content goes when its owner is done with it, and its window with it.
+        QObject::connect(content, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+    QWidget* content() const { return content_; }
+    // Where it lies over the game's window, in the game window's pixels.
+    QRect over;
+
+    Peephole* peephole(StageWindow& game, const std::string& path) {
+        for (const auto& p : peepholes_) {
+            if (p && p->path() == path) return p;
+        }
+        peepholes_.push_back(new Peephole(game, *this, path));
+        return peepholes_.back();
+    }
+    const std::vector<QPointer<Peephole>>& peepholes() const { return peepholes_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (content_) content_->setGeometry(rect());
+    }
+    // The window shows while its content does.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == content_ && event->type() == QEvent::Hide) hide();
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> content_;
+    std::vector<QPointer<Peephole>> peepholes_;
+};
+
+StageWindow::Peephole::Peephole(StageWindow& game, OverlayWindow& over, std::string path)
+    : QWidget(&over), game_(game), over_(over), path_(std::move(path)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    hide();
+}
+
+QPoint StageWindow::Peephole::inGame() const {
+    return over_.over.topLeft() + pos();
+}
 
 StageWindow::StageWindow(stage::Stage& stage, QWidget* parent) : QWidget(parent), stage_(stage) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -151,10 +218,14 @@ void StageWindow::invalidate(const QRegion& changed) {
     update(changed);
     // A peephole is a widget of its own over the window: it is repainted only where the
     // stage under it changed.
-    for (const auto& peephole : peepholes_) {
-        if (!peephole || !peephole->isVisible()) continue;
-        const QRegion under = changed & peephole->geometry();
-        if (!under.isEmpty()) peephole->update(under.translated(-peephole->pos()));
+    for (const Overlay& o : overlays_) {
+        if (!o.window) continue;
+        for (const auto& peephole : o.window->peepholes()) {
+            if (!peephole || !peephole->isVisible()) continue;
+            const QRect inGame(peephole->inGame(), peephole->size());
+            const QRegion under = changed & inGame;
+            if (!under.isEmpty()) peephole->update(under.translated(-inGame.topLeft()));
+        }
     }
 }
 
@@ -171,47 +242,74 @@ QRect StageWindow::widgetRect(const stage::Rect& area) const {
 
 void StageWindow::addOverlay(QWidget* widget, const stage::Rect& area) {
     if (!widget) return;
-    if (widget->parentWidget() != this) widget->setParent(this);
-    bool known = false;
+    QPointer<OverlayWindow> window;
     for (Overlay& o : overlays_) {
-        if (o.widget == widget) {
-            o.area = area;
-            known = true;
-        }
+        if (o.widget != widget) continue;
+        o.area = area;
+        window = o.window;
     }
-    if (!known) overlays_.push_back({widget, area});
+    if (!window) {
+        window = new OverlayWindow(*this, widget);
+        overlays_.push_back({widget, area, window});
+    }
     placeOverlays();
     widget->show();
+    if (isVisible() && window) window->show();
     placePeepholes();
+}
+
+QWidget* StageWindow::overlayWindowOf(const QWidget* widget) const {
+    for (const Overlay& o : overlays_) {
+        if (o.widget == widget) return o.window;
+    }
+    return nullptr;
 }
 
 void StageWindow::placeOverlays() {
-    std::erase_if(overlays_, [](const Overlay& o) { return o.widget.isNull(); });
-    for (const Overlay& o : overlays_) o.widget->setGeometry(widgetRect(o.area));
+    std::erase_if(overlays_, [](const Overlay& o) { return o.widget.isNull() || o.window.isNull(); });
+    for (const Overlay& o : overlays_) {
+        o.window->over = widgetRect(o.area);
+        o.window->setGeometry(QRect(mapToGlobal(o.window->over.topLeft()), o.window->over.size()));
+    }
     placePeepholes();
 }
 
-void StageWindow::keepAboveOverlays(std::string path) {
-    for (const auto& p : peepholes_) {
-        if (p && p->path() == path) return;
+void StageWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placeOverlays();
+}
+
+void StageWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeOverlays();
+    for (const Overlay& o : overlays_) {
+        if (o.widget->isVisibleTo(o.window)) o.window->show();
     }
-    peepholes_.push_back(new Peephole(*this, std::move(path)));
+}
+
+void StageWindow::keepAboveOverlays(std::string path) {
+    if (std::find(abovePaths_.begin(), abovePaths_.end(), path) == abovePaths_.end())
+        abovePaths_.push_back(std::move(path));
     placePeepholes();
 }
 
 void StageWindow::placePeepholes() {
-    for (const auto& p : peepholes_) {
-        if (!p) continue;
-        const stage::Node* node = stage_.find(p->path());
-        const auto bounds = node && node->showing() ? stage::stageBounds(*node) : std::nullopt;
-        if (!bounds) {
-            p->hide();
-            continue;
+    for (const Overlay& o : overlays_) {
+        if (!o.window) continue;
+        for (const std::string& path : abovePaths_) {
+            Peephole* p = o.window->peephole(*this, path);
+            const stage::Node* node = stage_.find(path);
+            const auto bounds = node && node->showing() ? stage::stageBounds(*node) : std::nullopt;
+            const QRect where = bounds ? widgetRect(*bounds) & o.window->over : QRect();
+            if (where.isEmpty()) {
+                p->hide();
+                continue;
+            }
+            const QRect local = where.translated(-o.window->over.topLeft());
+            if (p->geometry() != local) p->setGeometry(local);
+            if (!p->isVisible()) p->show();
+            p->raise();
         }
-        const QRect where = widgetRect(*bounds);
-        if (p->geometry() != where) p->setGeometry(where);
-        if (!p->isVisible()) p->show();
-        p->raise();
     }
 }
 
@@ -246,32 +344,36 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* event) {
     fingerUp(event->position());
 }
 
-bool StageWindow::event(QEvent* event) {
+bool StageWindow::touch(QEvent* event, QPointF offset) {
     switch (event->type()) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
-        case QEvent::TouchEnd: {
+        case QEvent::TouchEnd:
             // One finger plays: the first that lands on the stage, until it lifts.
             for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) {
                 if (point.state() == QEventPoint::Pressed && !touchId_ && !fingerIsDown_) {
-                    fingerDown(point.position());
+                    fingerDown(point.position() + offset);
                     if (fingerIsDown_) touchId_ = point.id();
                 } else if (point.state() == QEventPoint::Released && touchId_ == point.id()) {
-                    fingerUp(point.position());
+                    fingerUp(point.position() + offset);
                     touchId_.reset();
                 }
             }
             event->accept();
             return true;
-        }
         case QEvent::TouchCancel:
             touchId_.reset();
             fingerIsDown_ = false;
             event->accept();
             return true;
         default:
-            return QWidget::event(event);
+            return false;
     }
+}
+
+bool StageWindow::event(QEvent* event) {
+    if (touch(event, QPointF(0, 0))) return true;
+    return QWidget::event(event);
 }
 
 void StageWindow::tick() {

@@ -27,8 +27,11 @@ class StageWindow : public QWidget {
     ~StageWindow() override;
 
     // Lays a widget (a web view) over a rectangle of the stage and keeps it there, scaled with
-    // the stage, as the window changes size. The widget becomes a child of the window.
+    // the stage, as the window moves and changes size. The widget goes into a frameless window
+    // of its own over this one, which goes when the widget does.
     void addOverlay(QWidget* widget, const stage::Rect& area);
+    // The window an overlay's widget lies in; null for a widget that is not an overlay.
+    QWidget* overlayWindowOf(const QWidget* widget) const;
     // The window's pixels that a rectangle of the stage covers.
     QRect widgetRect(const stage::Rect& area) const;
     // Window pixels per stage unit.
@@ -45,6 +48,8 @@ class StageWindow : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Widget point to stage point; none when the point lies in a bar beside the stage.
@@ -66,6 +71,8 @@ class StageWindow : public QWidget {
     // Asks for a paint of window pixels, in the window and in the peepholes over it.
     void invalidate(const QRegion& changed);
 
+    // A finger's touch events at `offset` of the window; false for an event that is not one.
+    bool touch(QEvent* event, QPointF offset);
     void fingerDown(QPointF widgetPoint);
     void fingerUp(QPointF widgetPoint);
     void tick();
@@ -76,11 +83,13 @@ class StageWindow : public QWidget {
     void placeOverlays();
     void placePeepholes();
 
+    class Peephole;
+    class OverlayWindow;
     struct Overlay {
         QPointer<QWidget> widget;
         stage::Rect area;
+        QPointer<OverlayWindow> window;
     };
-    class Peephole;
 
     stage::Stage& stage_;
     render::Canvas canvas_;
@@ -90,7 +99,7 @@ class StageWindow : public QWidget {
     bool fingerIsDown_ = false;
     std::optional<int> touchId_;
     std::vector<Overlay> overlays_;
-    std::vector<QPointer<Peephole>> peepholes_;
+    std::vector<std::string> abovePaths_;  // objects kept above the overlays
 };
 
 }  // namespace app

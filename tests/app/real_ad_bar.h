@@ -163,11 +163,15 @@ struct RealAdBar : ::testing::Test {
         stage.advanceMs(menus::kAdBarCloseDelayMs);
         const stage::Node* control = stage.find(std::string(menus::kAdBarCloseControl));
         if (!control) return nullptr;
-        const QRect where = window.widgetRect(*stage::stageBounds(*control));
+        QWidget* over = window.overlayWindowOf(widget());
+        if (!over) return nullptr;
+        // The control's box in the page's window, which lies over the stage's ad bar area.
+        const QRect where = window.widgetRect(*stage::stageBounds(*control))
+                                .translated(-window.widgetRect(menus::kAdBarArea).topLeft());
         QWidget* hole = nullptr;
         // The window lays its peephole over the control on its next frame.
         waitFor([&] {
-            for (QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            for (QWidget* w : over->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (w != widget() && w->isVisible() && w->geometry() == where) hole = w;
             }
             return hole != nullptr;

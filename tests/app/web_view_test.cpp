@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -81,23 +83,39 @@ TEST_F(RealAdBar, TheWindowsOwnBannerClosesFromItsCloseControl) {
     EXPECT_TRUE(waitFor([&] { return view()->disposed(); }));
 }
 
-TEST_F(RealAdBar, TheViewCoversTheStageAndFollowsTheWindowsSize) {
-    EXPECT_EQ(widget()->parentWidget(), &window);
-    EXPECT_EQ(widget()->geometry(), window.widgetRect(menus::kAdBarArea));
-    EXPECT_EQ(widget()->geometry(), QRect(0, 0, 480, 800));
+TEST_F(RealAdBar, TheViewCoversTheStageInAWindowOfItsOwnAndFollowsTheWindowsSize) {
+    // In a frameless window over the game's, never in the game's window itself.
+    QWidget* over = window.overlayWindowOf(widget());
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over->isWindow());
+    EXPECT_EQ(widget()->window(), over);
+    EXPECT_NE(widget()->window(), &window);
+    EXPECT_TRUE(over->isVisible());
+    auto onScreen = [&](QRect inWindow) {
+        return QRect(window.mapToGlobal(inWindow.topLeft()), inWindow.size());
+    };
+    EXPECT_EQ(window.widgetRect(menus::kAdBarArea), QRect(0, 0, 480, 800));
+    EXPECT_EQ(over->geometry(), onScreen(QRect(0, 0, 480, 800)));
+    EXPECT_EQ(widget()->geometry(), over->rect());
 
     window.resize(600, 500);  // letterboxed: the stage shows 300 by 500 in the middle
-    ASSERT_TRUE(waitFor([&] { return widget()->geometry() == QRect(150, 0, 300, 500); }))
-        << "at " << widget()->geometry().x() << "," << widget()->geometry().y() << " "
-        << widget()->width() << "x" << widget()->height();
+    ASSERT_TRUE(waitFor([&] { return over->geometry() == onScreen(QRect(150, 0, 300, 500)); }))
+        << "at " << over->geometry().x() << "," << over->geometry().y() << " " << over->width()
+        << "x" << over->height();
+    EXPECT_EQ(widget()->geometry(), QRect(0, 0, 300, 500));
     EXPECT_NEAR(widget()->zoomFactor(), 0.625, 1e-6) << "the page keeps the stage's width";
+
+    // The view goes when the bar closes, and its window with it.
+    QPointer<QWidget> gone = over;
+    view()->dispose();
+    EXPECT_TRUE(waitFor([&] { return gone.isNull(); }));
 }
 
 TEST_F(RealAdBar, TheGamesCloseControlShowsAboveThePageAndTakesTheFinger) {
     ASSERT_TRUE(widget()->isVisible());
     QWidget* hole = gamesCloseControl();
     ASSERT_NE(hole, nullptr);
-    const auto children = window.children();
+    const auto children = window.overlayWindowOf(widget())->children();
     EXPECT_GT(children.indexOf(hole), children.indexOf(widget())) << "stacked above the page";
 
     QTest::mouseClick(hole, Qt::LeftButton, {}, hole->rect().center());

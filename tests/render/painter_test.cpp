@@ -504,3 +504,29 @@ TEST(RenderImage, IsTheWholeStageOpaqueOverBlack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderImage, PaintsTheWholeStageAtEveryPixelRatio) {
+    // A corner mark of its own colour in each corner, ten units square.
+    auto root = stage::clip("root");
+    root->add(stage::shape("field", {stage::rect(0, 0, 480, 800, stage::solid(0x205020))}));
+    const stage::Rgb corners[] = {0xFF0000, 0x0000FF, 0xFFFF00, 0x00FFFF};
+    for (int i = 0; i < 4; ++i) {
+        root->add(stage::shape("corner", {stage::rect(i % 2 ? 470 : 0, i / 2 ? 790 : 0, 10, 10,
+                                                      stage::solid(corners[i]))}));
+    }
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = render::renderImage(*root, ratio);
+        ASSERT_EQ(image.width(), int(std::ceil(480 * ratio)));
+        ASSERT_EQ(image.height(), int(std::ceil(800 * ratio)));
+        for (int i = 0; i < 4; ++i) {
+            const int x = int((i % 2 ? 475 : 5) * ratio), y = int((i / 2 ? 795 : 5) * ratio);
+            EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, corners[i]) << "corner " << i;
+        }
+        EXPECT_EQ(image.pixel(int(240 * ratio), int(400 * ratio)) & 0xFFFFFF, 0x205020u);
+    }
+}
+
+}  // namespace

@@ -243,6 +243,9 @@ struct SpriteKeyHash {
     }
 };
 
+// Paints (of changed regions) after which an unused sprite is let go.
+constexpr std::uint64_t kSweepPaints = 60;
+
 struct Sprite {
     QImage image;
     QPoint at;  // where its top-left corner goes, in device pixels of the stage's image
@@ -265,9 +268,17 @@ class SpriteCache {
         return it->second;
     }
 
-    // Once a paint is done: over budget, the sprites used longest ago go.
+    // Once a paint is done: a sprite not used for a while goes (a moving figure leaves one
+    // behind at every place it passed), and over budget the sprites used longest ago go too.
     void endPaint(std::size_t budget) {
         ++uses_;
+        if (uses_ % kSweepPaints == 0) {
+            std::erase_if(sprites_, [this](const auto& entry) {
+                if (uses_ - entry.second.lastUse <= kSweepPaints) return false;
+                bytes_ -= static_cast<std::size_t>(entry.second.image.sizeInBytes());
+                return true;
+            });
+        }
         if (bytes_ <= budget) return;
         std::vector<std::pair<std::uint64_t, const SpriteKey*>> byAge;
         byAge.reserve(sprites_.size());

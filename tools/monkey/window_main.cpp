@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -61,7 +62,7 @@ std::string textAt(const stage::Stage& s, std::string_view path) {
                                                    : std::string("-");
 }
 
-class WindowMonkey {
+class WindowMonkey : public QObject {
   public:
     WindowMonkey(app::StageWindow& window, stage::Stage& stage, core::GameController& game,
                  std::uint64_t seed, bool xdotool)
@@ -78,6 +79,9 @@ class WindowMonkey {
             helper_.start("sh", {"-c", "while read -r a; do xdotool $a; done"});
             helper_.waitForStarted();
         }
+        // A press is the only way a start badge goes: a look just before every press sees every
+        // badge, however soon the press follows it.
+        window_.installEventFilter(this);
         clock_.start();
         lastWatch_ = 0;
         watchdog_.start();
@@ -94,6 +98,13 @@ class WindowMonkey {
             findings_.size());
         for (const std::string& f : findings_) std::printf("  %s\n", f.c_str());
         return findings_.empty() ? 0 : 1;
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+            watchBall();
+        return false;
     }
 
   private:
@@ -215,6 +226,11 @@ class WindowMonkey {
             if (screen == core::EndScreen) ++tournaments_;
         }
 
+        watchBall();
+    }
+
+    void watchBall() {
+        const int screen = stage_.currentScreen();
         const std::int64_t game = stage_.nowMs();
         if (screen != core::MatchScreen) {
             ballStart_.reset();
@@ -276,12 +292,20 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int seconds = 60;
     bool xdotool = false, headlessOutside = false;
+    const auto number = [](const char* text, std::uint64_t& out) {
+        const std::string_view s = text;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+        return ec == std::errc() && end == s.data() + s.size();
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--seed" && i + 1 < argc) {
-            seed = std::stoull(argv[++i]);
-        } else if (a == "--seconds" && i + 1 < argc) {
-            seconds = std::stoi(argv[++i]);
+        std::uint64_t n = 0;
+        if (a == "--seed" && i + 1 < argc && number(argv[i + 1], n)) {
+            seed = n;
+            ++i;
+        } else if (a == "--seconds" && i + 1 < argc && number(argv[i + 1], n) && n <= 86400) {
+            seconds = static_cast<int>(n);
+            ++i;
         } else if (a == "--xdotool") {
             xdotool = true;
         } else if (a == "--headless-outside") {

@@ -1,7 +1,9 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace stage {
 
@@ -163,13 +165,26 @@ constexpr std::int64_t kUnitsPerFrame = Clock::kUnitsPerSecond / kFramesPerSecon
 static_assert(Clock::kUnitsPerSecond % kFramesPerSecond == 0);
 }  // namespace
 
+namespace {
+// The last moment the clock may reach: the frame after it must still be a number of units.
+constexpr std::int64_t kClockEnd = (INT64_MAX / kUnitsPerFrame - 1) * kUnitsPerFrame;
+}  // namespace
+
+// An advance that would carry the clock past its end is refused with std::overflow_error before
+// anything moves: its time could not be counted, and it could never finish anyway.
 void Stage::advanceFrames(std::int64_t frames) {
     if (frames <= 0) return;
+    if (frames > kClockEnd / kUnitsPerFrame - frameNumber_)
+        throw std::overflow_error("advancing " + std::to_string(frames) +
+                                  " frames would run past the end of the stage clock");
     advanceTo((frameNumber_ + frames) * kUnitsPerFrame);
 }
 
 void Stage::advanceMs(std::int64_t ms) {
     if (ms <= 0) return;
+    if (ms > (kClockEnd - clock_->now) / Clock::kUnitsPerMs)
+        throw std::overflow_error("advancing " + std::to_string(ms) +
+                                  " ms would run past the end of the stage clock");
     advanceTo(clock_->now + ms * Clock::kUnitsPerMs);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,35 @@ TEST(Clock, FramesFollowTheMillisecondsAtThirtyPerSecond) {
     Stage st;
     st.advanceFrames(30);
     EXPECT_EQ(st.nowMs(), 1000);
+}
+
+TEST(Clock, AnAdvancePastTheEndOfTheClockIsRefusedAndLeavesTheClockAsItWas) {
+    constexpr std::int64_t kMax = INT64_MAX;
+    const struct {
+        const char* what;
+        bool frames;  // else milliseconds
+        std::int64_t count;
+    } cases[] = {
+        {"frames INT64_MAX", true, kMax},
+        {"frames whose units overflow", true, kMax / 1000 + 1},
+        {"frames up to the last frame there is", true, kMax / 1000},
+        {"ms INT64_MAX", false, kMax},
+        {"ms whose units overflow", false, kMax / 30 + 1},
+        {"ms up to the very end of the clock", false, kMax / 30},
+    };
+    for (const auto& c : cases) {
+        Stage st;
+        st.advanceMs(50);
+        int callbacks = 0;
+        st.frameCallbackOn("count", [&] { ++callbacks; });
+        if (c.frames)
+            EXPECT_THROW(st.advanceFrames(c.count), std::overflow_error) << c.what;
+        else
+            EXPECT_THROW(st.advanceMs(c.count), std::overflow_error) << c.what;
+        EXPECT_EQ(st.frameNumber(), 1) << c.what;
+        EXPECT_EQ(st.nowMs(), 50) << c.what;
+        EXPECT_EQ(callbacks, 0) << c.what;
+    }
 }
 
 // Every tick as "count@ms".

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "script.h"
@@ -95,6 +96,17 @@ TEST(ScriptParse, ArgumentsReadAsWritten) {
     EXPECT_EQ(p.commands[6].seed, UINT64_MAX);
 }
 
+TEST(ScriptParse, CountsUpToTenHoursOfGameTimeAreAccepted) {
+    const script::Parsed p =
+        script::parse("frames 1080000\nms 36000000\nuntil hidden go_btn 1080000\nframes 0\n");
+    ASSERT_TRUE(p.errors.empty()) << p.errors.front().message;
+    ASSERT_EQ(p.commands.size(), 4u);
+    EXPECT_EQ(p.commands[0].number, 1080000);
+    EXPECT_EQ(p.commands[1].number, 36000000);
+    EXPECT_EQ(p.commands[2].limit, 1080000);
+    EXPECT_EQ(p.commands[3].number, 0);
+}
+
 struct MalformedCase {
     const char* name;
     const char* line;
@@ -167,7 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"GotoWord", "goto two", "not 'two'"},
         MalformedCase{"PngMissing", "png", "missing argument"},
         MalformedCase{"PngEmpty", "png \"\"", "empty"},
-        MalformedCase{"PrintMissing", "print", "missing argument"}),
+        MalformedCase{"PrintMissing", "print", "missing argument"},
+        // Counts a script could not finish: over 10 hours of game time, or past the clock.
+        MalformedCase{"FramesOverTheMost", "frames 1080001",
+                      "a frame count 1080001 is too large: at most 1080000 (10 hours of game time)"},
+        MalformedCase{"FramesPastTheClock", "frames 9223372036854775807", "at most 1080000"},
+        MalformedCase{"FramesForMinutes", "frames 1000000000", "at most 1080000"},
+        MalformedCase{"MsOverTheMost", "ms 36000001",
+                      "a number of milliseconds 36000001 is too large: at most 36000000"},
+        MalformedCase{"MsPastTheClock", "ms 9223372036854775807", "at most 36000000"},
+        MalformedCase{"MsForMinutes", "ms 100000000000000000", "at most 36000000"},
+        MalformedCase{"UntilOverTheMost", "until visible go_btn 1080001",
+                      "a frame limit 1080001 is too large: at most 1080000"},
+        MalformedCase{"UntilForMinutes", "until text status_txt \"Never\" 1000000000",
+                      "at most 1080000"},
+        MalformedCase{"UntilPastTheClock", "until screen 2 9223372036854775807",
+                      "at most 1080000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptTest, EveryMalformedLineIsReported) {
@@ -465,12 +492,32 @@ TEST_F(ScriptTest, PngWithoutPngDirIsRelativeToTheWorkingDirectory) {
     EXPECT_EQ(pngSize(tmp.path() / "here.png"), (std::array<std::uint32_t, 2>{480, 800}));
 }
 
-TEST_F(ScriptTest, PngThatCannotBeWrittenFails) {
+TEST_F(ScriptTest, PngThatCannotBeWrittenFailsWithTheSystemsReason) {
     TempDir tmp;
     std::ofstream(tmp.path() / "a_file") << "not a folder";
-    options.pngDir = tmp.path() / "a_file";
-    EXPECT_EQ(run("frames 1\npng home.png\n"), script::kExitFailed);
-    EXPECT_NE(err.str().find("test.play:2: png home.png: "), std::string::npos) << err.str();
+    const struct {
+        const char* what;
+        std::optional<std::filesystem::path> pngDir;
+        std::string line;
+        std::errc reason;
+    } cases[] = {
+        {"a PNG folder that is a file", tmp.path() / "a_file", "png home.png",
+         std::errc::not_a_directory},
+        {"a folder of the file that is a file", std::nullopt,
+         "png \"" + (tmp.path() / "a_file" / "home.png").string() + "\"",
+         std::errc::not_a_directory},
+        {"a full device", std::nullopt, "png /dev/full", std::errc::no_space_on_device},
+    };
+    for (const auto& c : cases) {
+        if (c.line == "png /dev/full" && !std::filesystem::exists("/dev/full")) continue;
+        err.str("");
+        options.pngDir = c.pngDir;
+        EXPECT_EQ(run("frames 1\n" + c.line + "\n"), script::kExitFailed) << c.what;
+        EXPECT_NE(err.str().find("test.play:2: " + c.line + ": "), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(std::make_error_code(c.reason).message()), std::string::npos)
+            << c.what << ": " << err.str();
+        EXPECT_EQ(err.str().find("Unknown error"), std::string::npos) << err.str();
+    }
 }
 
 // --- the command line ----------------------------------------------------------------------------

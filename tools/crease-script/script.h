@@ -3,7 +3,7 @@
 // anything runs, and then run line by line against a stage until the first check that fails.
 //
 // Exit codes: 0 every check held, 1 a check (or an input, a screen move, a PNG) failed,
-// 2 a malformed script or a usage error.
+// 2 a malformed script (a count over the most a script may run among them) or a usage error.
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +25,13 @@ constexpr int kExitMalformed = 2;
 
 // How long an `until` waits when the line does not say.
 constexpr std::int64_t kDefaultUntilFrames = 2000;
+
+// The most that one `frames`, `ms` or `until` may run: 10 hours of game time. A larger count is
+// a malformed line, refused before anything runs, so that every script ends within minutes and
+// no count can reach the end of the stage clock.
+constexpr std::int64_t kMaxGameSeconds = 10 * 60 * 60;
+constexpr std::int64_t kMaxFrames = kMaxGameSeconds * stage::kFramesPerSecond;
+constexpr std::int64_t kMaxMs = kMaxGameSeconds * 1000;
 
 enum class Op {
     Seed,

@@ -409,6 +409,7 @@ struct Canvas::Impl {
                                      std::clamp(QThread::idealThreadCount(), 1, kMaxBands));
         const int rows = (size.height() + bands - 1) / bands;
         uchar* const bits = backdrop.bits();
+        // The bands only read the tree: nothing here asks a shape for its (cached) boxes.
         auto paintBand = [this, bits](int top, int height) {
             QImage band(bits + qsizetype(top) * backdrop.bytesPerLine(), size.width(), height,
                         backdrop.bytesPerLine(), QImage::Format_RGB32);
@@ -577,7 +578,7 @@ struct Canvas::Impl {
         QPainter p(&target);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         const double bigSprite = kBigSpriteShare * size.width() * size.height();
-        // A box at a time: under a clip of many boxes Qt draws text another way.
+        // A box at a time, so that the primitives beside a box are passed over, not clipped.
         for (const QRect& r : local) {
             p.setWorldTransform(QTransform());
             p.setClipRect(r);

@@ -1,11 +1,14 @@
 #include "render/png.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QString>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -53,10 +56,36 @@ bool writePng(const stage::Node& root, const std::string& path, std::string& err
         }
     }
 
-    const QImage image = renderImage(root);
-    QImageWriter writer(QString::fromStdString(path), "png");
-    if (!writer.write(image)) {
-        error = "cannot write " + path + ": " + writer.errorString().toStdString();
+    // Qt's image writer cannot tell why a file could not be written (a full disk reads as
+    // "Unknown error", and a small image that does not fit can even pass as written), so the
+    // picture is made in memory and the file written here, where every failure has its reason.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(renderImage(root))) {
+            error = "cannot make the PNG of " + path + ": " + writer.errorString().toStdString();
+            return false;
+        }
+    }
+    auto reason = [](int code) {
+        return code != 0 ? std::generic_category().message(code) : std::string("the write did not finish");
+    };
+    errno = 0;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
+        error = "cannot write " + path + ": " + reason(errno);
+        return false;
+    }
+    errno = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, out) == size && std::fflush(out) == 0;
+    const int writeError = errno;
+    errno = 0;
+    const bool closed = std::fclose(out) == 0;
+    if (!written || !closed) {
+        error = "cannot write " + path + ": " + reason(written ? errno : writeError);
         return false;
     }
     return true;

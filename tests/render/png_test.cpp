@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -67,6 +68,17 @@ TEST_F(WritePng, FailsWithAReasonWhereNoFileCanBeWritten) {
             EXPECT_NE(error.find(dir_.string()), std::string::npos) << error;  // says where
         }
     }
+}
+
+TEST_F(WritePng, AFullDiskIsNamedAsSuchAndNeverPassesForWritten) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    // The smallest stage: its whole PNG fits in a buffer that only fails on being flushed.
+    auto root = stage::clip("root");
+    std::string error;
+    EXPECT_FALSE(render::writePng(*root, "/dev/full", error));
+    EXPECT_NE(error.find(std::make_error_code(std::errc::no_space_on_device).message()),
+              std::string::npos)
+        << error;
 }
 
 }  // namespace

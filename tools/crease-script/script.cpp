@@ -1,11 +1,8 @@
 #include "script.h"
 
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -424,105 +421,6 @@ std::string describe(const stage::Node& n) {
     return s + ", " + tintText(n.tint());
 }
 
-// --- writing a PNG -----------------------------------------------------------------------------
-
-std::string systemReason(int error) {
-    return error != 0 ? std::generic_category().message(error) : "the write did not finish";
-}
-
-// A file of the system's temporary folder that only this process knows, removed with it.
-class PrivateFile {
-  public:
-    PrivateFile() {
-        std::error_code ec;
-        std::string name =
-            (std::filesystem::temp_directory_path(ec) / "crease-script-XXXXXX.png").string();
-        if (ec) {
-            reason_ = ec.message();
-            return;
-        }
-        const int fd = ::mkstemps(name.data(), 4);
-        if (fd < 0) {
-            reason_ = systemReason(errno);
-            return;
-        }
-        ::close(fd);
-        path_ = name;
-    }
-    ~PrivateFile() {
-        if (path_.empty()) return;
-        std::error_code ec;
-        std::filesystem::remove(path_, ec);
-    }
-    PrivateFile(const PrivateFile&) = delete;
-    PrivateFile& operator=(const PrivateFile&) = delete;
-
-    const std::string& path() const { return path_; }  // empty when none could be made
-    const std::string& reason() const { return reason_; }
-
-  private:
-    std::string path_;
-    std::string reason_;
-};
-
-// Every PNG file ends with this IEND chunk, so a file without it was cut short.
-constexpr unsigned char kPngEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-
-std::optional<std::string> wholePng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (!in || in.bad()) return std::nullopt;
-    std::string bytes = all.str();
-    const std::string_view end(reinterpret_cast<const char*>(kPngEnd), sizeof kPngEnd);
-    if (bytes.size() < end.size() || !std::string_view(bytes).ends_with(end)) return std::nullopt;
-    return bytes;
-}
-
-// The painter's image writer cannot tell why a write failed (a full disk reads as "Unknown
-// error", and a small image that does not fit can even pass as written), so the painter writes
-// a private file, and its bytes are put in place here, where every failure has its reason.
-bool writePngFile(const stage::Node& root, const std::filesystem::path& file, std::string& error) {
-    if (file.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) {
-            error = "cannot make folder " + file.parent_path().string() + ": " + ec.message();
-            return false;
-        }
-    }
-    const PrivateFile painted;
-    if (painted.path().empty()) {
-        error = "cannot make a file to paint into: " + painted.reason();
-        return false;
-    }
-    if (!render::writePng(root, painted.path(), error)) return false;
-    const std::optional<std::string> bytes = wholePng(painted.path());
-    if (!bytes) {
-        error = "cannot write " + file.string() + ": the painted image came out cut short in " +
-                std::filesystem::path(painted.path()).parent_path().string();
-        return false;
-    }
-
-    errno = 0;
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) {
-        error = "cannot write " + file.string() + ": " + systemReason(errno);
-        return false;
-    }
-    errno = 0;
-    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size() &&
-                         std::fflush(out) == 0;
-    const int writeError = errno;
-    errno = 0;
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        error = "cannot write " + file.string() + ": " + systemReason(written ? errno : writeError);
-        return false;
-    }
-    return true;
-}
-
 // --- running -----------------------------------------------------------------------------------
 
 class Runner {
@@ -619,7 +517,7 @@ class Runner {
             file = *options_.pngDir / file;
         }
         std::string error;
-        if (!writePngFile(stage_.root(), file, error)) return fail(error);
+        if (!render::writePng(stage_.root(), file.string(), error)) return fail(error);
         return true;
     }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 #include "app/desktop_outside.h"
 #include "app/stage_window.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     // then the game, then the stage it ran on.
     app::DesktopOutside outside;
     stage::Stage stage(outside, outside, outside);
+    // Every run of the game draws afresh: a new target, new deliveries, new results elsewhere.
+    stage.random().seed(std::random_device{}());
     const std::unique_ptr<stage::Program> game = core::makeGame(stage);
     app::StageWindow window(stage);
     window.setWindowTitle("Crease Cricket");

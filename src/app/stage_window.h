@@ -1,7 +1,8 @@
 #pragma once
 // The window that shows one stage: scaled to fit with its 480:800 shape kept (black bars fill
-// the rest), fingers and the mouse turned into presses and releases at stage points, and the
-// stage clock kept in step with real time.
+// the rest) at the screen's own pixel ratio, painted only where the picture changed, fingers
+// and the mouse turned into presses and releases at stage points, and the stage clock kept in
+// step with real time.
 
 #include <QElapsedTimer>
 #include <QPointF>
@@ -36,8 +37,6 @@ class StageWindow : public QWidget {
     QRect widgetRect(const stage::Rect& area) const;
     // Window pixels per stage unit.
     double stageScale() const { return scale(); }
-    // The device pixels of the stage's picture, where a screen's pixel ratio is above one.
-    const render::Canvas& canvas() const { return canvas_; }
     // An object of the stage (a path from the screen's root) that shows, and takes the finger,
     // above every overlay while it is there: the game's own control over a web view.
     void keepAboveOverlays(std::string path);

@@ -1,13 +1,13 @@
 #include "app/stage_window.h"
 
 #include <QEvent>
-#include <QMoveEvent>
-#include <QShowEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTouchEvent>
 
 #include <algorithm>
@@ -142,41 +142,26 @@ StageWindow::~StageWindow() {
         outside->setHost(nullptr);
 }
 
-StageWindow::Placement StageWindow::placement() const {
-    Placement p;
-    p.ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
-    const double w = width() * p.ratio, h = height() * p.ratio;
-    p.deviceScale = std::min(w / kWidth, h / kHeight);
-    p.deviceOrigin = QPoint(qRound((w - kWidth * p.deviceScale) / 2),
-                            qRound((h - kHeight * p.deviceScale) / 2));
-    return p;
+render::Placement StageWindow::placement() const {
+    const double ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
+    // Qt sizes the window's backing store as its size times the ratio, rounded.
+    return render::placeStage(QSize(qRound(width() * ratio), qRound(height() * ratio)), ratio);
 }
 
 double StageWindow::scale() const {
-    const Placement p = placement();
-    return p.deviceScale / p.ratio;
+    const render::Placement p = placement();
+    return p.scale / p.ratio;
 }
 
 QPointF StageWindow::offset() const {
-    const Placement p = placement();
-    return QPointF(p.deviceOrigin) / p.ratio;
-}
-
-QRegion StageWindow::toWindow(const QRegion& device) const {
-    const double r = placement().ratio;
-    QRegion out;
-    for (const QRect& d : device)
-        out += QRectF(d.x() / r, d.y() / r, d.width() / r, d.height() / r).toAlignedRect();
-    return out;
+    const render::Placement p = placement();
+    return QPointF(p.origin) / p.ratio;
 }
 
 std::optional<stage::Point> StageWindow::toStage(QPointF widgetPoint) const {
-    const double s = scale();
-    if (!(s > 0)) return std::nullopt;
-    const QPointF o = offset();
-    const stage::Point p{(widgetPoint.x() - o.x()) / s, (widgetPoint.y() - o.y()) / s};
-    if (p.x < 0 || p.x >= kWidth || p.y < 0 || p.y >= kHeight) return std::nullopt;
-    return p;
+    const auto p = render::stagePoint(widgetPoint, placement());
+    if (!p) return std::nullopt;
+    return stage::Point{p->x(), p->y()};
 }
 
 void StageWindow::paintEvent(QPaintEvent* event) {
@@ -185,19 +170,14 @@ void StageWindow::paintEvent(QPaintEvent* event) {
 }
 
 void StageWindow::paintStage(QPainter& painter, QPoint origin, const QRegion& area) {
-    const Placement p = placement();
-    canvas_.place(p.deviceOrigin, p.deviceScale);
+    const render::Placement p = placement();
+    canvas_.place(p.origin, p.scale);
     // Whatever changed since the last frame (input, a timer) is painted now where this paint
     // reaches, and asked for where it does not.
+    const QRegion device = render::deviceRegion(area, p);
     const QRegion changed = canvas_.sync(stage_.root());
-    if (!changed.isEmpty()) invalidate(toWindow(changed) - area);
+    if (!changed.isEmpty()) invalidate(render::windowRegion(changed - device, p));
 
-    QRegion device;
-    for (const QRect& r : area) {
-        device += QRectF(r.x() * p.ratio, r.y() * p.ratio, r.width() * p.ratio,
-                         r.height() * p.ratio)
-                      .toAlignedRect();
-    }
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / p.ratio, 1 / p.ratio) *
                               QTransform::fromTranslate(-origin.x(), -origin.y()));
@@ -208,9 +188,9 @@ void StageWindow::paintStage(QPainter& painter, QPoint origin, const QRegion& ar
 }
 
 void StageWindow::syncPicture() {
-    const Placement p = placement();
-    canvas_.place(p.deviceOrigin, p.deviceScale);
-    invalidate(toWindow(canvas_.sync(stage_.root())));
+    const render::Placement p = placement();
+    canvas_.place(p.origin, p.scale);
+    invalidate(render::windowRegion(canvas_.sync(stage_.root()), p));
 }
 
 void StageWindow::invalidate(const QRegion& changed) {
@@ -266,7 +246,8 @@ QWidget* StageWindow::overlayWindowOf(const QWidget* widget) const {
 }
 
 void StageWindow::placeOverlays() {
-    std::erase_if(overlays_, [](const Overlay& o) { return o.widget.isNull() || o.window.isNull(); });
+    std::erase_if(overlays_,
+                  [](const Overlay& o) { return o.widget.isNull() || o.window.isNull(); });
     for (const Overlay& o : overlays_) {
         o.window->over = widgetRect(o.area);
         o.window->setGeometry(QRect(mapToGlobal(o.window->over.topLeft()), o.window->over.size()));
@@ -326,11 +307,8 @@ void StageWindow::fingerUp(QPointF widgetPoint) {
     fingerIsDown_ = false;
     // A finger that slid off into a bar lifts at the stage's edge, as it would on a phone,
     // rather than over whatever is parked out of sight.
-    const double s = scale();
-    const QPointF o = offset();
-    const double x = std::clamp((widgetPoint.x() - o.x()) / s, 0.0, kWidth - 1e-6);
-    const double y = std::clamp((widgetPoint.y() - o.y()) / s, 0.0, kHeight - 1e-6);
-    stage_.releaseAt({x, y});
+    const QPointF at = render::clampedStagePoint(widgetPoint, placement());
+    stage_.releaseAt({at.x(), at.y()});
     scheduleTick();
 }
 
@@ -396,7 +374,8 @@ void StageWindow::scheduleTick() {
     // The stage's clock stands where real time stood at the last tick; what is due is that far
     // ahead of it.
     const std::int64_t behind = realTime_.elapsed() - advancedMs_;
-    ticker_.start(static_cast<int>(std::clamp<std::int64_t>(stage_.msToNextDue() - behind, 1, 1000)));
+    ticker_.start(
+        static_cast<int>(std::clamp<std::int64_t>(stage_.msToNextDue() - behind, 1, 1000)));
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "render/painter.h"
+#include "render/placement.h"
 #include "stage/stage.h"
 
 namespace app {
@@ -55,16 +56,9 @@ class StageWindow : public QWidget {
     std::optional<stage::Point> toStage(QPointF widgetPoint) const;
     // The stage fills the window one way and is centred the other, its corner on a whole
     // device pixel so that the kept picture is copied, never resampled.
-    struct Placement {
-        double ratio = 1;        // device pixels per window pixel
-        double deviceScale = 1;  // device pixels per stage unit
-        QPoint deviceOrigin;     // the stage's top-left corner in device pixels
-    };
-    Placement placement() const;
+    render::Placement placement() const;
     double scale() const;
     QPointF offset() const;
-    // Device pixels to the window pixels that hold them.
-    QRegion toWindow(const QRegion& device) const;
     // Brings the kept picture up to date with the stage and asks for a paint of what changed.
     void syncPicture();
     // Asks for a paint of window pixels, in the window and in the peepholes over it.

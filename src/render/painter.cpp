@@ -481,6 +481,7 @@ struct Canvas::Impl {
         return kept;
     }
 
+    // The device pixels of the stage's image (not yet of the window) whose picture changed.
     QRegion sync(const stage::Node& root) {
         ++syncs;
         std::vector<QRect> nowBoxes;
@@ -565,7 +566,7 @@ struct Canvas::Impl {
             return syncs - e.second.lastChange >= kSettleSyncs &&
                    syncs - e.second.lastForeground >= kSettleSyncs;
         });
-        return damage.translated(origin);
+        return damage;
     }
 
     // Lays the foreground over the backdrop in `local` (device pixels of the stage's image)
@@ -636,7 +637,8 @@ QRect Canvas::stageRect() const {
 }
 
 QRegion Canvas::sync(const stage::Node& root) {
-    return impl_->sync(root);
+    // The canvas mends its picture in the stage's own pixels; the window is told in its own.
+    return impl_->sync(root).translated(impl_->origin);
 }
 
 void Canvas::paint(QPainter& painter, const QRegion& region) const {

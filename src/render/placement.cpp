@@ -1,0 +1,87 @@
+#include "render/placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/stage.h"
+
+namespace render {
+namespace {
+
+constexpr double kWidth = stage::kStageWidth;
+constexpr double kHeight = stage::kStageHeight;
+
+// One axis of a window rectangle [from, to) in device pixels: rounded outward, out to the last
+// device pixel when it comes within a window pixel of the far edge.
+std::pair<int, int> deviceSpan(double from, double to, double ratio, int deviceLength) {
+    int a = static_cast<int>(std::floor(from * ratio));
+    int b = static_cast<int>(std::ceil(to * ratio));
+    if ((to + 1) * ratio >= deviceLength) b = deviceLength;
+    return {std::clamp(a, 0, deviceLength), std::clamp(b, 0, deviceLength)};
+}
+
+std::pair<int, int> windowSpan(int from, int to, double ratio, double windowLength) {
+    const int limit = static_cast<int>(std::ceil(windowLength));
+    const int a = static_cast<int>(std::floor(from / ratio)) - 1;
+    const int b = static_cast<int>(std::ceil(to / ratio)) + 1;
+    return {std::clamp(a, 0, limit), std::clamp(b, 0, limit)};
+}
+
+}  // namespace
+
+QRect Placement::stageRect() const {
+    return QRect(origin, QSize(static_cast<int>(std::ceil(kWidth * scale - 1e-9)),
+                               static_cast<int>(std::ceil(kHeight * scale - 1e-9))));
+}
+
+Placement placeStage(QSize device, double ratio) {
+    Placement p;
+    p.device = device;
+    p.ratio = ratio > 0 ? ratio : 1.0;
+    const double w = device.width(), h = device.height();
+    p.scale = std::max(0.0, std::min(w / kWidth, h / kHeight));
+    p.origin = QPoint(static_cast<int>(std::lround((w - kWidth * p.scale) / 2)),
+                      static_cast<int>(std::lround((h - kHeight * p.scale) / 2)));
+    return p;
+}
+
+QRegion windowRegion(const QRegion& device, const Placement& placement) {
+    QRegion out;
+    for (const QRect& d : device) {
+        const auto [x0, x1] =
+            windowSpan(d.left(), d.left() + d.width(), placement.ratio, placement.windowWidth());
+        const auto [y0, y1] =
+            windowSpan(d.top(), d.top() + d.height(), placement.ratio, placement.windowHeight());
+        if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out;
+}
+
+QRegion deviceRegion(const QRegion& window, const Placement& placement) {
+    QRegion out;
+    for (const QRect& r : window) {
+        const auto [x0, x1] =
+            deviceSpan(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
+        const auto [y0, y1] =
+            deviceSpan(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
+        if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out;
+}
+
+std::optional<QPointF> stagePoint(QPointF window, const Placement& placement) {
+    if (!(placement.scale > 0)) return std::nullopt;
+    const double x = (window.x() * placement.ratio - placement.origin.x()) / placement.scale;
+    const double y = (window.y() * placement.ratio - placement.origin.y()) / placement.scale;
+    if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return std::nullopt;
+    return QPointF(x, y);
+}
+
+QPointF clampedStagePoint(QPointF window, const Placement& placement) {
+    const double s = placement.scale > 0 ? placement.scale : 1.0;
+    const double x = (window.x() * placement.ratio - placement.origin.x()) / s;
+    const double y = (window.y() * placement.ratio - placement.origin.y()) / s;
+    return QPointF(std::clamp(x, 0.0, kWidth - 1e-6), std::clamp(y, 0.0, kHeight - 1e-6));
+}
+
+}  // namespace render

@@ -1,0 +1,53 @@
+#pragma once
+// Where the stage lies in a window, and how the window's pixels and the device's pixels map onto
+// each other. The window and every test of what it shows use these same few functions, so a test
+// that builds the window's picture from what the canvas reports sees what the window would.
+//
+// Qt hands a paint its region in window pixels and turns them into device pixels by rounding
+// each rectangle's corner and size on its own; at a fractional ratio that can fall a device pixel
+// short of a rectangle's far edge. So damage goes to the window rounded outward with a window
+// pixel to spare, and a paint covers every device pixel of the region it is given, out to the
+// window's last device row and column where the region reaches the window's edge (a window whose
+// device size is no whole multiple of the ratio has a last row or column no window pixel holds
+// whole).
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include <optional>
+
+namespace render {
+
+struct Placement {
+    QSize device;      // the window in device pixels
+    double ratio = 1;  // device pixels per window pixel
+    double scale = 1;  // device pixels per stage unit
+    QPoint origin;     // the stage's top-left corner, in device pixels of the window
+    // The device pixels the stage covers.
+    QRect stageRect() const;
+    // The window's own size in window pixels (fractional for an odd device size).
+    double windowWidth() const { return device.width() / ratio; }
+    double windowHeight() const { return device.height() / ratio; }
+};
+
+// The stage scaled to fit a window of `device` pixels, its 480:800 shape kept and centred the
+// other way, its corner on a whole device pixel so that the kept picture is copied 1:1.
+Placement placeStage(QSize device, double ratio);
+
+// The window pixels to repaint so that the paint reaches every pixel of `device`.
+QRegion windowRegion(const QRegion& device, const Placement& placement);
+
+// The device pixels a paint of `window` (window pixels) must cover: each rectangle rounded
+// outward, out to the window's last device row and column where it reaches the window's edge,
+// and never beyond the window.
+QRegion deviceRegion(const QRegion& window, const Placement& placement);
+
+// The stage point under a window point; none in a bar beside the stage.
+std::optional<QPointF> stagePoint(QPointF window, const Placement& placement);
+// The stage point under a window point, pulled onto the stage's edge when it lies beyond it.
+QPointF clampedStagePoint(QPointF window, const Placement& placement);
+
+}  // namespace render

@@ -174,16 +174,14 @@ void StageWindow::paintStage(QPainter& painter, QPoint origin, const QRegion& ar
     canvas_.place(p.origin, p.scale);
     // Whatever changed since the last frame (input, a timer) is painted now where this paint
     // reaches, and asked for where it does not.
-    const QRegion device = render::deviceRegion(area, p);
     const QRegion changed = canvas_.sync(stage_.root());
-    if (!changed.isEmpty()) invalidate(render::windowRegion(changed - device, p));
+    if (!changed.isEmpty())
+        invalidate(render::windowRegion(changed - render::deviceRegion(area, p), p));
 
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / p.ratio, 1 / p.ratio) *
                               QTransform::fromTranslate(-origin.x(), -origin.y()));
-    // The bars beside the stage; art parked beyond the stage's edges never shows in them.
-    for (const QRect& r : device - canvas_.stageRect()) painter.fillRect(r, Qt::black);
-    canvas_.paint(painter, device);
+    render::paintWindow(painter, canvas_, p, area);
     painter.restore();
 }
 

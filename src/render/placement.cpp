@@ -1,8 +1,11 @@
 #include "render/placement.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
+#include "render/painter.h"
 #include "stage/stage.h"
 
 namespace render {
@@ -82,6 +85,13 @@ QPointF clampedStagePoint(QPointF window, const Placement& placement) {
     const double x = (window.x() * placement.ratio - placement.origin.x()) / s;
     const double y = (window.y() * placement.ratio - placement.origin.y()) / s;
     return QPointF(std::clamp(x, 0.0, kWidth - 1e-6), std::clamp(y, 0.0, kHeight - 1e-6));
+}
+
+void paintWindow(QPainter& painter, const Canvas& canvas, const Placement& placement,
+                 const QRegion& window) {
+    const QRegion device = deviceRegion(window, placement);
+    for (const QRect& r : device - canvas.stageRect()) painter.fillRect(r, Qt::black);
+    canvas.paint(painter, device);
 }
 
 }  // namespace render

@@ -19,7 +19,11 @@
 
 #include <optional>
 
+class QPainter;
+
 namespace render {
+
+class Canvas;
 
 struct Placement {
     QSize device;      // the window in device pixels
@@ -49,5 +53,11 @@ QRegion deviceRegion(const QRegion& window, const Placement& placement);
 std::optional<QPointF> stagePoint(QPointF window, const Placement& placement);
 // The stage point under a window point, pulled onto the stage's edge when it lies beyond it.
 QPointF clampedStagePoint(QPointF window, const Placement& placement);
+
+// Paints `window` (window pixels) of a window in which the canvas's stage lies as `placement`
+// says: the stage as the canvas's last sync left it, the bars beside it black (art parked beyond
+// the stage's edges never shows in them). The painter maps the window's device pixels 1:1.
+void paintWindow(QPainter& painter, const Canvas& canvas, const Placement& placement,
+                 const QRegion& window);
 
 }  // namespace render

@@ -402,8 +402,12 @@ struct Canvas::Impl {
         if (backdrop.size() != size) backdrop = QImage(size, QImage::Format_RGB32);
         backdrop.fill(Qt::black);
         // A screen drawn afresh at a phone's resolution is tens of milliseconds of Qt's
-        // rasteriser: bands of rows are painted side by side, each into its own rows of the
-        // backdrop. A band paints, pixel for pixel, what the whole would paint there.
+        // rasteriser: bands of rows are painted side by side. Each band paints the whole
+        // backdrop's image (its own view of the same pixels) with the whole paint's transform,
+        // clipped to its own rows, so that it paints there what one paint of the whole would:
+        // a band painted into an image of its own rows, shifted, rounds its gradients a level
+        // apart on up to a sixth of the pixels. The clip alone rounds a few anti-aliased edges
+        // a level apart, so one band paints unclipped.
         const double screens = double(size.width()) * size.height() / kPixelsPerBand;
         const int bands = std::clamp(static_cast<int>(std::ceil(screens)), 1,
                                      std::clamp(QThread::idealThreadCount(), 1, kMaxBands));
@@ -411,15 +415,15 @@ struct Canvas::Impl {
         uchar* const bits = backdrop.bits();
         // The bands only read the tree: nothing here asks a shape for its (cached) boxes.
         auto paintBand = [this, bits](int top, int height) {
-            QImage band(bits + qsizetype(top) * backdrop.bytesPerLine(), size.width(), height,
-                        backdrop.bytesPerLine(), QImage::Format_RGB32);
+            QImage whole(bits, size.width(), size.height(), backdrop.bytesPerLine(),
+                         backdrop.format());
             const QRect mine(0, top, size.width(), height);
-            const QRectF cull(0, 0, size.width(), height);
-            const QTransform toBand = toDevice() * QTransform::fromTranslate(0, -top);
-            QPainter p(&band);
+            const QRectF cull(mine);
+            QPainter p(&whole);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            if (height < size.height()) p.setClipRect(mine);
             for (std::size_t i = 0; i < items.size(); ++i) {
-                if (boxes[i].intersects(mine)) paintItem(p, items[i], toBand, &cull);
+                if (boxes[i].intersects(mine)) paintItem(p, items[i], toDevice(), &cull);
             }
         };
         // The bands after the first go to Qt's own pool, whose threads live on with the font
@@ -481,6 +485,7 @@ struct Canvas::Impl {
         return kept;
     }
 
+    // The device pixels of the stage's image (not yet of the window) whose picture changed.
     // The device pixels of the stage's image (not yet of the window) whose picture changed.
     QRegion sync(const stage::Node& root) {
         ++syncs;

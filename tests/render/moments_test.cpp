@@ -17,12 +17,13 @@
 
 namespace {
 
-using canvastest::Window;
 using canvastest::sameWithin;
+using canvastest::Window;
 
 class Match {
   public:
-    explicit Match(double scale) : run_(moments::reach(moments::named("match-pre-ball"))), window_(scale) {
+    explicit Match(double scale)
+        : run_(moments::reach(moments::named("match-pre-ball"))), window_(scale) {
         shown();
     }
 
@@ -61,8 +62,8 @@ class Match {
         ++frame_;
         ASSERT_EQ(window_.image, window_.whole()) << "frame " << frame_;
         if (frame_ % 12 == 1) {
-            ASSERT_TRUE(sameWithin(window_.image, canvastest::fresh(run_->stage().root(),
-                                                                   scaleOf())))
+            ASSERT_TRUE(
+                sameWithin(window_.image, canvastest::fresh(run_->stage().root(), scaleOf())))
                 << "frame " << frame_;
         }
     }
@@ -104,8 +105,38 @@ TEST_P(Moments, EveryFrameMendedEqualsTheWholePicture) {
     EXPECT_GT(m.checked(), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, Moments, ::testing::Values(1.0, 1.5),
-                         [](const auto& info) { return info.param == 1.0 ? "ratio1" : "ratio1_5"; });
+INSTANTIATE_TEST_SUITE_P(Scales, Moments, ::testing::Values(1.0, 1.5), [](const auto& info) {
+    return info.param == 1.0 ? "ratio1" : "ratio1_5";
+});
+
+// A first paint at a phone's resolution is painted in bands of rows side by side; together they
+// must be the picture one paint of the whole tree makes. One band is that paint, pixel for pixel.
+// Several are each clipped to their rows, and Qt's rasteriser rounds the anti-aliased edge of a
+// clipped shape a level or so apart from an unclipped one: measured over these screens at
+// ratios 1.5 to 3, at most 3 levels on at most 0.21 % of the pixels (a band painted into an image
+// of its own rows, as before, rounded its gradients apart too: 2 levels on up to 15 %). (Qt's
+// very first drawing of a glyph at a size rounds a few levels apart from every later one,
+// whoever draws it, so the tree is painted once before.)
+constexpr int kBandLevels = 3;
+constexpr double kBandShare = 0.005;
+TEST(FirstPaint, EqualsTheTreePaintedWhole) {
+    for (const moments::Moment& moment : moments::screens()) {
+        SCOPED_TRACE(moment.name);
+        const auto run = moments::reach(moment);
+        for (const double scale : {1.0, 1.5, 2.625, 3.0}) {
+            SCOPED_TRACE(scale);
+            canvastest::paintedAfresh(run->stage().root(), scale);
+            Window window(scale);
+            window.show(run->stage().root());
+            const QImage whole = canvastest::paintedAfresh(run->stage().root(), scale);
+            if (scale == 1) {
+                EXPECT_EQ(canvastest::difference(window.image, whole), "");
+            } else {
+                EXPECT_TRUE(sameWithin(window.image, whole, kBandLevels, kBandShare));
+            }
+        }
+    }
+}
 
 TEST(StillScreens, CostNoPaintAtAll) {
     for (const char* name : {"splash", "menu", "squad", "match-summary", "group-tables"}) {

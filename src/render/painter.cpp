@@ -19,6 +19,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cstdio>
 #include <bit>
 #include <latch>
 #include <limits>
@@ -336,9 +337,110 @@ constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
 // Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band).
 constexpr double kPixelsPerBand = 480.0 * 800 * 1.5;
 
+// What one more box to mend costs beside its pixels: a pass over the items under it and Qt's
+// set-up for each, worth painting about this many pixels more.
+constexpr double kPassPixels = 200.0 * 200;
+// Two boxes of one row of a region are one box when this few pixels lie between them.
+constexpr int kRowGap = 48;
+
+double areaOf(const QRect& r) {
+    return double(r.width()) * r.height();
+}
+
+// A region as a few boxes that hold all of it. Every box mended costs a pass over the items
+// under it, and the region of a figure's moving parts is hundreds of slivers: boxes are merged
+// while the pixels a merge adds cost less than the pass it saves.
+std::vector<QRect> fewBoxes(const QRegion& region) {
+    std::vector<QRect> boxes;
+    // A region's rectangles come in rows of one top and height, left to right.
+    for (const QRect& r : region) {
+        QRect* last = boxes.empty() ? nullptr : &boxes.back();
+        if (last && last->top() == r.top() && last->height() == r.height() &&
+            r.left() - last->right() <= kRowGap)
+            *last |= r;
+        else
+            boxes.push_back(r);
+    }
+    for (bool merged = true; merged && boxes.size() > 1;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const QRect both = boxes[i] | boxes[j];
+                if (areaOf(both) > areaOf(boxes[i]) + areaOf(boxes[j]) + kPassPixels) continue;
+                boxes[i] = both;
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    return boxes;
+}
+
+// Runs `paint(painter, box)` for every box, the boxes split into bands of rows painted side by
+// side when there are pixels enough to share out: each band paints its own view of the
+// target's pixels, clipped to its part of each box, with the same transform as one paint would
+// use, so the bands leave the picture one paint leaves. A box painted alone and whole is
+// painted unclipped: Qt rounds a few anti-aliased edges of a clipped paint a level apart.
+template <class PaintBox>
+void inBands(QImage& target, const std::vector<QRect>& boxes, double pixelsPerBand,
+             const PaintBox& paint) {
+    double pixels = 0;
+    QRect bounds;
+    for (const QRect& b : boxes) {
+        pixels += areaOf(b);
+        bounds |= b;
+    }
+    if (boxes.empty()) return;
+    const int bands = std::clamp(static_cast<int>(std::ceil(pixels / pixelsPerBand)), 1,
+                                 std::clamp(QThread::idealThreadCount(), 1, kMaxBands));
+    const int rows = (bounds.height() + bands - 1) / bands;
+    uchar* const bits = target.bits();
+    const QRect whole = target.rect();
+    auto paintBand = [&](int top, int height) {
+        QImage view(bits, target.width(), target.height(), target.bytesPerLine(),
+                    target.format());
+        QPainter p(&view);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        const QRect mine(bounds.left(), top, bounds.width(), height);
+        for (const QRect& b : boxes) {
+            const QRect part = b & mine;
+            if (part.isEmpty()) continue;
+            // A clip is taken in the transform of the moment: device pixels first.
+            p.setWorldTransform(QTransform());
+            p.setOpacity(1);
+            if (part == whole)
+                p.setClipping(false);
+            else
+                p.setClipRect(part);
+            paint(p, part);
+        }
+    };
+    // The bands after the first go to Qt's own pool, whose threads live on with the font caches
+    // they built; the first is painted here meanwhile.
+    std::latch done(bands - 1);
+    for (int b = 1; b < bands; ++b) {
+        const int top = bounds.top() + b * rows;
+        const int height = std::min(rows, bounds.bottom() + 1 - top);
+        QThreadPool::globalInstance()->start([&paintBand, &done, top, height] {
+            if (height > 0) paintBand(top, height);
+            done.count_down();
+        });
+    }
+    paintBand(bounds.top(), std::min(rows, bounds.height()));
+    done.wait();
+}
+
+// How long something that came into view or went out of it stays watched: longer than the
+// time between two balls.
+constexpr std::int64_t kComeAndGoSyncs = 30 * 30;
+
+// When an object last changed, and last came into view or went out of it, in syncs. A node
+// that goes is remembered while it is watched; one made where it lay meanwhile is taken for it,
+// which can only keep it in the foreground a while, never paint it wrong.
 struct Life {
     std::int64_t lastChange = std::numeric_limits<std::int64_t>::min() / 2;
-    std::int64_t lastForeground = std::numeric_limits<std::int64_t>::min() / 2;
+    std::int64_t lastShownOrHidden = std::numeric_limits<std::int64_t>::min() / 2;
 };
 
 }  // namespace
@@ -369,26 +471,27 @@ struct Canvas::Impl {
         return r.adjusted(-1, -1, 1, 1).toAlignedRect() & stageRect();
     }
 
+    // An object is in the foreground while it changes, and for a few still seconds after; one
+    // that comes and goes (the panel before each ball, a card) for longer, so that showing and
+    // hiding it again is a copy of its sprites, not a paint of all that lies under it.
+    bool watched(const Life& l) const {
+        return syncs - l.lastChange < kSettleSyncs || syncs - l.lastShownOrHidden < kComeAndGoSyncs;
+    }
     bool lively(const stage::Node* node) const {
         const auto it = life.find(node);
-        return it != life.end() && (syncs - it->second.lastChange < kSettleSyncs ||
-                                    syncs - it->second.lastForeground < kSettleSyncs);
+        return it != life.end() && watched(it->second);
     }
 
-    void paintBackdrop(const std::vector<std::size_t>& which, const QRegion& within) {
-        QPainter p(&backdrop);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        for (const QRect& r : within) {
-            // A clip is taken in the transform of the moment: device pixels first.
-            p.setWorldTransform(QTransform());
-            p.setClipRect(r);
-            p.setOpacity(1);
+    // Paints `within` of the backdrop afresh from the items `which` (in paint order). Nothing
+    // here asks a shape for its (cached) boxes: the bands only read the tree.
+    void paintBackdrop(const std::vector<std::size_t>& which, const std::vector<QRect>& within) {
+        inBands(backdrop, within, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
             p.fillRect(r, Qt::black);
             const QRectF cull(r);
             for (const std::size_t i : which) {
                 if (boxes[i].intersects(r)) paintItem(p, items[i], toDevice(), &cull);
             }
-        }
+        });
     }
 
     // Everything afresh into the backdrop, nothing in the foreground: the first sync, a new
@@ -400,44 +503,11 @@ struct Canvas::Impl {
         life.clear();
         sprites.clear();
         if (backdrop.size() != size) backdrop = QImage(size, QImage::Format_RGB32);
-        backdrop.fill(Qt::black);
         // A screen drawn afresh at a phone's resolution is tens of milliseconds of Qt's
-        // rasteriser: bands of rows are painted side by side. Each band paints the whole
-        // backdrop's image (its own view of the same pixels) with the whole paint's transform,
-        // clipped to its own rows, so that it paints there what one paint of the whole would:
-        // a band painted into an image of its own rows, shifted, rounds its gradients a level
-        // apart on up to a sixth of the pixels. The clip alone rounds a few anti-aliased edges
-        // a level apart, so one band paints unclipped.
-        const double screens = double(size.width()) * size.height() / kPixelsPerBand;
-        const int bands = std::clamp(static_cast<int>(std::ceil(screens)), 1,
-                                     std::clamp(QThread::idealThreadCount(), 1, kMaxBands));
-        const int rows = (size.height() + bands - 1) / bands;
-        uchar* const bits = backdrop.bits();
-        // The bands only read the tree: nothing here asks a shape for its (cached) boxes.
-        auto paintBand = [this, bits](int top, int height) {
-            QImage whole(bits, size.width(), size.height(), backdrop.bytesPerLine(),
-                         backdrop.format());
-            const QRect mine(0, top, size.width(), height);
-            const QRectF cull(mine);
-            QPainter p(&whole);
-            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-            if (height < size.height()) p.setClipRect(mine);
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (boxes[i].intersects(mine)) paintItem(p, items[i], toDevice(), &cull);
-            }
-        };
-        // The bands after the first go to Qt's own pool, whose threads live on with the font
-        // caches they built; the first is painted here meanwhile.
-        std::latch done(bands - 1);
-        for (int b = 1; b < bands; ++b) {
-            const int top = b * rows, height = std::min(rows, size.height() - top);
-            QThreadPool::globalInstance()->start([&paintBand, &done, top, height] {
-                if (height > 0) paintBand(top, height);
-                done.count_down();
-            });
-        }
-        paintBand(0, std::min(rows, size.height()));
-        done.wait();
+        // rasteriser: its bands of rows are painted side by side.
+        std::vector<std::size_t> all(items.size());
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+        paintBackdrop(all, {stageRect()});
         frame = backdrop;
         fresh = true;
         return QRegion(stageRect());
@@ -486,7 +556,6 @@ struct Canvas::Impl {
     }
 
     // The device pixels of the stage's image (not yet of the window) whose picture changed.
-    // The device pixels of the stage's image (not yet of the window) whose picture changed.
     QRegion sync(const stage::Node& root) {
         ++syncs;
         std::vector<QRect> nowBoxes;
@@ -496,23 +565,27 @@ struct Canvas::Impl {
         QRegion damage;
         std::vector<char> changed(now.size(), 0);
         std::vector<char> stays(items.size(), 1);
-        double damagedArea = 0;
+        std::size_t changes = 0;
         for (const stage::Change& c : stage::compare(items, now)) {
             if (c.before) {
                 damage += boxes[*c.before];
-                damagedArea += double(boxes[*c.before].width()) * boxes[*c.before].height();
                 stays[*c.before] = 0;
             }
             if (c.after) {
                 damage += nowBoxes[*c.after];
-                damagedArea += double(nowBoxes[*c.after].width()) * nowBoxes[*c.after].height();
                 changed[*c.after] = 1;
-                life[now[*c.after].node].lastChange = syncs;
+                ++changes;
+                Life& l = life[now[*c.after].node];
+                l.lastChange = syncs;
+                if (!c.before) l.lastShownOrHidden = syncs;
+            } else if (c.before) {
+                life[items[*c.before].node].lastShownOrHidden = syncs;
             }
         }
         if (damage.isEmpty()) return {};
-        // A new screen, or most of one changed: drawing it all afresh is cheaper than mending.
-        if (damagedArea > 0.5 * size.width() * size.height())
+        // A new screen: nearly everything is new, and drawing it afresh is the same work with
+        // nothing kept to sort out.
+        if (2 * changes > now.size() && areaOf(damage.boundingRect()) > 0.5 * areaOf(stageRect()))
             return rebuild(std::move(now), std::move(nowBoxes));
 
         // The foreground: what changed lately and everything over it that it may show through.
@@ -525,11 +598,11 @@ struct Canvas::Impl {
             if (!f) continue;
             fore[i] = 1;
             foreBoxes.push_back(nowBoxes[i]);
-            life[now[i].node].lastForeground = syncs;
         }
 
         // What leaves the backdrop must be painted out of it; what joins it lies over all of
-        // the backdrop it touches, so it is painted on top.
+        // the backdrop it touches (everything over it was in the foreground with it), so it is
+        // painted on top.
         std::unordered_map<const stage::Node*, std::size_t> index;
         index.reserve(now.size());
         for (std::size_t i = 0; i < now.size(); ++i) index.emplace(now[i].node, i);
@@ -538,8 +611,8 @@ struct Canvas::Impl {
         for (std::size_t j = 0; j < items.size(); ++j) {
             if (foreground[j]) continue;
             const auto it = index.find(items[j].node);
-            const bool remains = stays[j] && it != index.end() && !changed[it->second] &&
-                                 !fore[it->second];
+            const bool remains =
+                stays[j] && it != index.end() && !changed[it->second] && !fore[it->second];
             if (remains)
                 wasBehind[it->second] = 1;
             else
@@ -554,7 +627,8 @@ struct Canvas::Impl {
         items = std::move(now);
         boxes = std::move(nowBoxes);
         foreground = std::move(fore);
-        if (!leaving.isEmpty()) paintBackdrop(behind, leaving);
+        leaving &= stageRect();
+        if (!leaving.isEmpty()) paintBackdrop(behind, fewBoxes(leaving));
         if (!joining.empty()) {
             QPainter p(&backdrop);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -566,12 +640,12 @@ struct Canvas::Impl {
         }
         damage += leaving;
         damage &= stageRect();
-        compose(frame, damage);
-        std::erase_if(life, [this](const auto& e) {
-            return syncs - e.second.lastChange >= kSettleSyncs &&
-                   syncs - e.second.lastForeground >= kSettleSyncs;
-        });
-        return damage;
+        const std::vector<QRect> composed = fewBoxes(damage);
+        compose(frame, composed);
+        std::erase_if(life, [this](const auto& e) { return !watched(e.second); });
+        QRegion changedPixels;
+        for (const QRect& r : composed) changedPixels += r;
+        return changedPixels;
     }
 
     // Lays the foreground over the backdrop in `local` (device pixels of the stage's image)
@@ -579,35 +653,39 @@ struct Canvas::Impl {
     // a gamma of its own, so a text in a sprite would not look the same), the shapes from
     // their sprites, and a shape near the size of the screen straight too, as a sprite of it
     // would cost more memory than painting it where something passes under it.
-    void compose(QImage& target, const QRegion& local) {
-        if (local.isEmpty()) return;
-        QPainter p(&target);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    void compose(QImage& target, const std::vector<QRect>& local) {
+        if (local.empty()) return;
         const double bigSprite = kBigSpriteShare * size.width() * size.height();
+        auto straight = [&](std::size_t i) {
+            return items[i].node->kind() == stage::NodeKind::Text ||
+                   double(boxes[i].width()) * boxes[i].height() > bigSprite;
+        };
+        // The sprites are made here, before the bands: they only read them.
+        std::vector<const Sprite*> spriteOf(items.size(), nullptr);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!foreground[i] || straight(i)) continue;
+            if (std::any_of(local.begin(), local.end(),
+                            [&](const QRect& r) { return boxes[i].intersects(r); }))
+                spriteOf[i] = &sprites.get(items[i], toDevice());
+        }
         // A box at a time, so that the primitives beside a box are passed over, not clipped.
-        for (const QRect& r : local) {
-            p.setWorldTransform(QTransform());
-            p.setClipRect(r);
-            p.setOpacity(1);
+        inBands(target, local, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(r.topLeft(), backdrop, r);
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             const QRectF cull(r);
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (!foreground[i] || !boxes[i].intersects(r)) continue;
-                const bool straight = items[i].node->kind() == stage::NodeKind::Text ||
-                                      double(boxes[i].width()) * boxes[i].height() > bigSprite;
-                if (straight) {
+                if (straight(i)) {
                     paintItem(p, items[i], toDevice(), &cull);
                     continue;
                 }
                 p.setWorldTransform(QTransform());
                 p.setOpacity(1);
-                const Sprite& sprite = sprites.get(items[i], toDevice());
-                if (!sprite.image.isNull()) p.drawImage(sprite.at, sprite.image);
+                if (spriteOf[i] && !spriteOf[i]->image.isNull())
+                    p.drawImage(spriteOf[i]->at, spriteOf[i]->image);
             }
-        }
-        p.end();
+        });
         sprites.endPaint(spriteBudget());
     }
 
@@ -652,7 +730,7 @@ void Canvas::paint(QPainter& painter, const QRegion& region) const {
 
 QImage Canvas::composedAfresh() {
     QImage all(impl_->size, QImage::Format_RGB32);
-    impl_->compose(all, impl_->stageRect());
+    impl_->compose(all, {impl_->stageRect()});
     return all;
 }
 

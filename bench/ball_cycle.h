@@ -260,10 +260,8 @@ inline std::vector<FrameTime> playBalls(const CycleOptions& options) {
                        : outcome                                          ? Moment::AfterOutcome
                                                                           : Moment::Flight;
             if (tapped)
-                f.shows = "after the tap of " + std::string(shot) +
-                          (f.shows.empty() ? "" : ", " + f.shows);
-            if (cardGoes)
-                f.shows = "after the card's tap" + (f.shows.empty() ? "" : ", " + f.shows);
+                f.shows = "tap of " + std::string(shot) + (f.shows.empty() ? "" : ", " + f.shows);
+            if (cardGoes) f.shows = "card tapped" + (f.shows.empty() ? "" : ", " + f.shows);
             tapped = cardGoes = false;
             f.named = !f.shows.empty();
             if (f.named) {
@@ -296,6 +294,24 @@ inline std::vector<FrameTime> playBalls(const CycleOptions& options) {
         }
     }
     return frames;
+}
+
+// The same balls played `runs` times, each frame kept at its fastest: the balls and the canvas
+// are the same from run to run, so what varies is the machine's other work, and the fastest of a
+// few runs shows what the code costs on a busy machine.
+inline std::vector<FrameTime> fastestOf(const CycleOptions& options, int runs) {
+    std::vector<FrameTime> best = playBalls(options);
+    for (int r = 1; r < runs; ++r) {
+        const std::vector<FrameTime> again = playBalls(options);
+        if (again.size() != best.size())
+            throw std::runtime_error("the balls played differently from one run to the next");
+        for (std::size_t i = 0; i < best.size(); ++i) {
+            if (again[i].moment != best[i].moment || again[i].fromPress != best[i].fromPress)
+                throw std::runtime_error("the balls played differently from one run to the next");
+            if (again[i].wallMs < best[i].wallMs) best[i] = again[i];
+        }
+    }
+    return best;
 }
 
 struct Spread {

@@ -21,7 +21,8 @@
 // `bench_screens --ball-table` prints the ball cycle's table at both sizes, with the worst
 // frames and what the stage showed in them, and exits (`--ball-table=1080x1800` for one size;
 // `--balls=N` and `--seed=N` change the balls played, here and in BallCycle; `--ball-log` adds
-// every frame that brought something or took over 8 ms).
+// every frame that brought something or took over 8 ms; `--repeat=N` plays the balls N times
+// and keeps each frame's fastest, for a figure that a busy machine moves less).
 
 #include <benchmark/benchmark.h>
 
@@ -138,6 +139,7 @@ void stillFrame(benchmark::State& state, const moments::Moment& moment, Resoluti
 
 bench::CycleOptions gCycle;  // the balls BallCycle and --ball-table play
 bool gLog = false;           // --ball-table prints every frame that brought something too
+int gRepeat = 1;             // --ball-table keeps each frame's fastest of this many runs
 
 QSize deviceOf(Resolution res) {
     return QSize(int(480 * res.scale), int(800 * res.scale));
@@ -207,6 +209,8 @@ std::vector<Resolution> ownOptions(int& argc, char** argv) {
             gCycle.balls = std::max(1, std::atoi(v));
         } else if (const char* v = value("--seed=")) {
             gCycle.seed = unsigned(std::strtoul(v, nullptr, 10));
+        } else if (const char* v = value("--repeat=")) {
+            gRepeat = std::max(1, std::atoi(v));
         } else if (std::strcmp(a, "--ball-log") == 0) {
             gLog = true;
         } else if (std::strcmp(a, "--ball-table") == 0) {
@@ -239,8 +243,11 @@ int main(int argc, char** argv) {
                 bench::CycleOptions options = gCycle;
                 options.device = deviceOf(res);
                 const std::string title = std::string("ball cycle at ") + res.name + ", seed " +
-                                          std::to_string(options.seed);
-                const std::vector<bench::FrameTime> frames = bench::playBalls(options);
+                                          std::to_string(options.seed) +
+                                          (gRepeat > 1 ? ", each frame the fastest of " +
+                                                             std::to_string(gRepeat) + " runs"
+                                                       : std::string());
+                const std::vector<bench::FrameTime> frames = bench::fastestOf(options, gRepeat);
                 if (gLog) bench::printLog(stdout, frames);
                 bench::printTable(stdout, title.c_str(), frames);
             }

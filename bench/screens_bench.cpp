@@ -1,13 +1,28 @@
 // The game's own screens, reached by play, painted as the window paints them: at 480 x 800
 // device pixels (a pixel ratio of 1) and at a phone's 1080 x 1800.
 //
-//   FullPaint    the whole stage from what the canvas keeps (an expose, a window uncovered)
-//   FirstPaint   the first paint after a resize: everything drawn afresh
+//   KeptCopy     the whole stage copied from the picture the canvas keeps (an expose, a window
+//                uncovered): no drawing at all
+//   DrawnAfresh  the whole stage drawn anew with paintTree, nothing kept: what a redraw from
+//                scratch costs
+//   FirstPaint   the first paint after a resize: the canvas draws everything afresh, in bands on
+//                Qt's thread pool, so its time is wall time and its CPU that of every thread
 //   StillFrame   a display frame with nothing moving: the sync finds nothing to paint
-//   DeliveryFrame one display frame of a ball in flight: the sync and the paint of what changed
+//   BallCycle    every display frame of 40 balls played as a player plays them, the window's
+//                sync and paint timed one by one (see ball_cycle.h); one iteration, its time the
+//                sum of the frames'
 //
 // Counters: `painted` is the share of the stage's pixels a frame paints, `items` the objects
-// drawn, `kept_MB` what the canvas keeps.
+// drawn, `kept_MB` what the canvas keeps. BallCycle's are of a frame's sync and paint over every
+// frame of the balls: `median_ms`, `p99_ms`, `max_ms`, `over16` and `over33` (frames over 16 ms
+// and 33 ms), `cpu_max_ms` (every thread's) and `worst_at`, the worst frame's place in its ball
+// in display frames from the press (0 is the first frame after it).
+//
+// `bench_screens --ball-table` prints the ball cycle's table at both sizes, with the worst
+// frames and what the stage showed in them, and exits (`--ball-table=1080x1800` for one size;
+// `--balls=N` and `--seed=N` change the balls played, here and in BallCycle; `--ball-log` adds
+// every frame that brought something or took over 8 ms; `--repeat=N` plays the balls N times
+// and keeps each frame's fastest, for a figure that a busy machine moves less).
 
 #include <benchmark/benchmark.h>
 
@@ -16,13 +31,18 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ball_cycle.h"
 #include "moments.h"
-#include "run_benchmarks.h"
 #include "render/painter.h"
+#include "run_benchmarks.h"
 
 namespace {
 
@@ -70,10 +90,24 @@ struct Shown {
     }
 };
 
-void fullPaint(benchmark::State& state, const moments::Moment& moment, Resolution res) {
+void keptCopy(benchmark::State& state, const moments::Moment& moment, Resolution res) {
     Shown s(moment, res);
     for (auto _ : state) paintOnto(s.image, s.canvas, s.canvas.stageRect());
     keptCounters(state, s.canvas);
+}
+
+void drawnAfresh(benchmark::State& state, const moments::Moment& moment, Resolution res) {
+    const auto run = moments::reach(moment);
+    QImage image(QSize(int(480 * res.scale), int(800 * res.scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.scale(res.scale, res.scale);
+        render::paintTree(painter, run->stage().root());
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
 
 void firstPaint(benchmark::State& state, const moments::Moment& moment, Resolution res) {
@@ -103,64 +137,98 @@ void stillFrame(benchmark::State& state, const moments::Moment& moment, Resoluti
     state.counters["painted"] = painted / frames / pixels(s.canvas.stageRect());
 }
 
-// Frames from the press of the start badge until the ball has passed the bat and the batsman
-// has left it.
-constexpr int kDeliveryFrames = 75;
+bench::CycleOptions gCycle;  // the balls BallCycle and --ball-table play
+bool gLog = false;           // --ball-table prints every frame that brought something too
+int gRepeat = 1;             // --ball-table keeps each frame's fastest of this many runs
 
-void deliveryFrame(benchmark::State& state, Resolution res) {
-    const moments::Moment& before = moments::named("match-pre-ball");
-    std::unique_ptr<moments::GameRun> run;
-    render::Canvas canvas;
-    canvas.place({0, 0}, res.scale);
-    QImage image = deviceImage(canvas);
-    int frame = kDeliveryFrames;
-    double painted = 0, frames = 0;
-    std::vector<double> costs;
-    auto bowl = [&] {
-        run = moments::reach(before);
-        // The canvas meets the screen as the window would: a few still frames first.
-        canvas.sync(run->stage().root());
-        for (int i = 0; i < 10; ++i) {
-            run->stage().advanceFrames(1);
-            canvas.sync(run->stage().root());
-        }
-        run->play(moments::deliveryFrom(0));
-        frame = 0;
-    };
+QSize deviceOf(Resolution res) {
+    return QSize(int(480 * res.scale), int(800 * res.scale));
+}
+
+void ballCycle(benchmark::State& state, Resolution res) {
+    bench::CycleOptions options = gCycle;
+    options.device = deviceOf(res);
+    std::vector<bench::FrameTime> frames;
     for (auto _ : state) {
-        if (frame == kDeliveryFrames) {
-            state.PauseTiming();
-            bowl();
-            state.ResumeTiming();
-        }
-        run->stage().advanceFrames(1);
-        const QRegion changed = canvas.sync(run->stage().root());
-        paintOnto(image, canvas, changed);
-        painted += pixels(changed);
-        ++frames;
-        ++frame;
+        frames = bench::playBalls(options);
+        double total = 0;
+        for (const bench::FrameTime& f : frames) total += f.wallMs;
+        state.SetIterationTime(total / 1e3);
     }
-    state.counters["painted"] = painted / frames / pixels(canvas.stageRect());
-    keptCounters(state, canvas);
+    const bench::Spread s = bench::spreadOf(frames, bench::ofABall);
+    state.counters["frames"] = s.frames;
+    state.counters["median_ms"] = s.median;
+    state.counters["p99_ms"] = s.p99;
+    state.counters["max_ms"] = s.max;
+    state.counters["over16"] = s.over16;
+    state.counters["over33"] = s.over33;
+    state.counters["cpu_max_ms"] = s.cpuMax;
+    // The worst frame's place in its ball: frames from the press.
+    const auto worst =
+        std::max_element(frames.begin(), frames.end(),
+                         [](const auto& a, const auto& b) { return a.wallMs < b.wallMs; });
+    if (worst != frames.end()) state.counters["worst_at"] = worst->fromPress;
 }
 
 void registerAll() {
     for (const moments::Moment& m : moments::screens()) {
         for (const Resolution res : kResolutions) {
             const std::string at = "/" + m.name + "/" + res.name;
-            benchmark::RegisterBenchmark(("FullPaint" + at).c_str(), fullPaint, m, res)
+            benchmark::RegisterBenchmark(("KeptCopy" + at).c_str(), keptCopy, m, res)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("DrawnAfresh" + at).c_str(), drawnAfresh, m, res)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("FirstPaint" + at).c_str(), firstPaint, m, res)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime();
             benchmark::RegisterBenchmark(("StillFrame" + at).c_str(), stillFrame, m, res)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
     for (const Resolution res : kResolutions) {
-        benchmark::RegisterBenchmark((std::string("DeliveryFrame/") + res.name).c_str(),
-                                     deliveryFrame, res)
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BallCycle/") + res.name).c_str(), ballCycle, res)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->UseManualTime();
     }
+}
+
+// Takes this program's own options out of argv, leaving the benchmark library's. Returns the
+// sizes --ball-table asks for, none when it is not there.
+std::vector<Resolution> ownOptions(int& argc, char** argv) {
+    std::vector<Resolution> table;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const auto value = [&](const char* name) -> const char* {
+            const std::size_t n = std::strlen(name);
+            return std::strncmp(a, name, n) == 0 ? a + n : nullptr;
+        };
+        if (const char* v = value("--balls=")) {
+            gCycle.balls = std::max(1, std::atoi(v));
+        } else if (const char* v = value("--seed=")) {
+            gCycle.seed = unsigned(std::strtoul(v, nullptr, 10));
+        } else if (const char* v = value("--repeat=")) {
+            gRepeat = std::max(1, std::atoi(v));
+        } else if (std::strcmp(a, "--ball-log") == 0) {
+            gLog = true;
+        } else if (std::strcmp(a, "--ball-table") == 0) {
+            table.assign(std::begin(kResolutions), std::end(kResolutions));
+        } else if (const char* v = value("--ball-table=")) {
+            for (const Resolution res : kResolutions) {
+                if (std::strcmp(v, res.name) == 0) table.push_back(res);
+            }
+            if (table.empty()) {
+                std::fprintf(stderr, "--ball-table= takes 480x800 or 1080x1800\n");
+                std::exit(2);
+            }
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return table;
 }
 
 }  // namespace
@@ -168,6 +236,27 @@ void registerAll() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const std::vector<Resolution> table = ownOptions(argc, argv);
+    if (!table.empty()) {
+        try {
+            for (const Resolution res : table) {
+                bench::CycleOptions options = gCycle;
+                options.device = deviceOf(res);
+                const std::string title = std::string("ball cycle at ") + res.name + ", seed " +
+                                          std::to_string(options.seed) +
+                                          (gRepeat > 1 ? ", each frame the fastest of " +
+                                                             std::to_string(gRepeat) + " runs"
+                                                       : std::string());
+                const std::vector<bench::FrameTime> frames = bench::fastestOf(options, gRepeat);
+                if (gLog) bench::printLog(stdout, frames);
+                bench::printTable(stdout, title.c_str(), frames);
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     registerAll();
     return bench::runBenchmarks(argc, argv);
 }

@@ -74,7 +74,8 @@ void registerAll() {
         benchmark::RegisterBenchmark(("GameFrame/" + m.name).c_str(), gameFrame, m)
             ->Unit(benchmark::kMicrosecond);
     }
-    benchmark::RegisterBenchmark("GameDeliveryFrame", gameDeliveryFrame)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("GameDeliveryFrame", gameDeliveryFrame)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BusyFrame", busyFrame)->Unit(benchmark::kMicrosecond);
 }
 

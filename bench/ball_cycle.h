@@ -1,0 +1,411 @@
+#pragma once
+// Balls played one after another on the match screen, every display frame shown as the window
+// shows it: the stage advances one frame, the canvas syncs, and the window paints the region the
+// sync returned into a window-sized image. Each ball runs from the match before it: 5 s still,
+// the press of the batsman badge (the pre-ball panel goes with it), the flight, a shot or a
+// leave, the outcome, any card (tapped away after a moment, as a player would), to the badge's
+// return. The game's own draws come from a fixed seed, so every run meets the same balls.
+//
+// What a player meets is the slowest frames, not the mean: the summary gives the median, the
+// 99th percentile and the maximum of a frame's sync and paint, the frames over 16 ms and 33 ms,
+// and the worst frames by ball, by frame from the press and by what the stage showed.
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "moments.h"
+#include "render/painter.h"
+#include "render/placement.h"
+#include "stage/stage.h"
+
+namespace bench {
+
+// Where a frame falls in a ball, by what it brings.
+enum class Moment {
+    Still,         // the 5 s before the press
+    Press,         // the first frame after the press: the pre-ball panel goes, the ball sets off
+    Flight,        // the ball on its way, before the outcome
+    Shot,          // the first frame after a shot button's tap
+    Outcome,       // the outcome's caption comes up
+    AfterOutcome,  // the stroke or the leave played out, and the countdown to the next ball
+    Card,          // a card comes up or goes (the wicket's, a partnership's, a celebration)
+    BadgeReturns,  // the batsman badge and the pre-ball panel are back
+    MatchEnds,     // the match's summary comes up: no frame of a ball, kept out of the figures
+};
+constexpr int kMoments = 9;
+
+inline const char* momentName(Moment m) {
+    constexpr std::array<const char*, kMoments> names{"still", "press",         "flight",
+                                                      "shot",  "outcome",       "after outcome",
+                                                      "card",  "badge returns", "match ends"};
+    return names[static_cast<std::size_t>(m)];
+}
+
+struct FrameTime {
+    int ball = 0;
+    int fromPress = 0;  // 0 is the first frame after the press; the still frames count up to -1
+    Moment moment = Moment::Still;
+    std::string shows;   // what changed on the stage in this frame, e.g. "outcome_txt \"Four\"",
+                         // or in brackets how long after the last change that was named
+    bool named = false;  // something named came or went in this frame
+    double advanceMs = 0;
+    double wallMs = 0;   // the sync and the paint of what it returned
+    double syncMs = 0;   // of which the sync
+    double cpuMs = 0;    // the same in CPU time of every thread of the process
+    double painted = 0;  // the share of the stage's pixels the paint covered
+};
+
+struct CycleOptions {
+    QSize device{1080, 1800};
+    int balls = 40;
+    unsigned seed = 2027;
+    int stillFrames = 5 * stage::kFramesPerSecond;
+    int cardFrames = 45;  // how long a card stays before the player taps it away
+};
+
+namespace cycle {
+
+// The match of a group game, its set-up's own draws held fixed: a high target and a side with
+// wickets to lose, so that an innings runs long.
+inline const std::string kMatch =
+    "tap splashIntro.twentyovers_btn\n"
+    "tap introMenuButtons.twentyovers_btn\n"
+    "expect screen 3\n"
+    "random 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.5 "
+    "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.4 0.99 0.1\n"
+    "tap chosenButton_btn\n"
+    "expect screen 4\n"
+    "tap fixturesGroup1_mc\n"
+    "tap fixturesGroup2_mc\n"
+    "tap intro_mc\n"
+    "expect visible start_btn\n";
+
+// What a ball's player does: leave it alone, or tap one of the six shot buttons.
+constexpr std::array<const char*, 6> kShotButtons{"greenLeft_btn",   "orangeLeft_btn",
+                                                  "redLeft_btn",     "greenRight_btn",
+                                                  "orangeRight_btn", "redRight_btn"};
+// Every fourth ball is left alone; the others go through the six buttons in turn.
+inline const char* shotOf(int ball) {
+    if (ball % 4 == 0) return nullptr;
+    return kShotButtons[static_cast<std::size_t>(ball - ball / 4 - 1) % kShotButtons.size()];
+}
+
+constexpr std::array<const char*, 3> kCards{"out_mc", "partnership_mc", "celebration_mc"};
+// Objects whose coming and going names the moment of a frame.
+constexpr std::array<const char*, 6> kWatched{
+    "start_btn",      "out_mc", "partnership_mc", "celebration_mc", "scoreboardBatting_mc",
+    "matchsummary_mc"};
+
+inline double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+inline double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+inline double pixels(const QRegion& region) {
+    double n = 0;
+    for (const QRect& r : region) n += double(r.width()) * r.height();
+    return n;
+}
+
+inline bool showing(const stage::Stage& s, const char* path) {
+    const stage::Node* n = s.find(path);
+    return n && n->showing();
+}
+
+inline bool tappable(const stage::Stage& s, const char* path) {
+    const stage::Node* n = s.find(path);
+    return n && n->showing() && n->hasHandler(stage::InputKind::Tap);
+}
+
+inline std::string outcomeText(const stage::Stage& s) {
+    const stage::Node* n = s.find("outcome_txt");
+    const auto* t = dynamic_cast<const stage::Text*>(n);
+    return t ? t->text() : std::string();
+}
+
+// One match on a canvas of its own, painted as the window paints.
+class Table {
+  public:
+    Table(const CycleOptions& options, unsigned seed)
+        : placement_(render::placeStage(options.device, 1.0)),
+          run_(moments::reach({"ball-cycle", kMatch})),
+          image_(options.device, QImage::Format_ARGB32_Premultiplied) {
+        run_->play("seed " + std::to_string(seed) + "\n");
+        image_.fill(Qt::black);
+        canvas_.place(placement_.origin, placement_.scale);
+        paint(canvas_.sync(run_->stage().root()));
+        look();
+    }
+
+    stage::Stage& stage() { return run_->stage(); }
+    void play(const std::string& line) { run_->play(line + "\n"); }
+
+    // One display frame as the window runs it.
+    FrameTime frame() {
+        FrameTime f;
+        auto start = std::chrono::steady_clock::now();
+        stage().advanceFrames(1);
+        f.advanceMs = msSince(start);
+        f.shows = look();
+
+        const double cpu = processCpuMs();
+        start = std::chrono::steady_clock::now();
+        const QRegion changed = canvas_.sync(stage().root());
+        f.syncMs = msSince(start);
+        if (!changed.isEmpty()) paint(changed);
+        f.wallMs = msSince(start);
+        f.cpuMs = processCpuMs() - cpu;
+        f.painted = pixels(changed) / pixels(placement_.stageRect());
+        return f;
+    }
+
+  private:
+    void paint(const QRegion& device) {
+        QPainter painter(&image_);
+        render::paintWindow(painter, canvas_, placement_, render::windowRegion(device, placement_));
+    }
+
+    // What came or went since the last look.
+    std::string look() {
+        std::string changes;
+        const auto note = [&](const std::string& what) {
+            changes += (changes.empty() ? "" : ", ") + what;
+        };
+        for (std::size_t i = 0; i < kWatched.size(); ++i) {
+            const bool now = showing(stage(), kWatched[i]);
+            if (now != shown_[i]) note(std::string(kWatched[i]) + (now ? " shows" : " goes"));
+            shown_[i] = now;
+        }
+        const std::string outcome = outcomeText(stage());
+        if (outcome != outcome_ && outcome.find_first_not_of(' ') != std::string::npos)
+            note("outcome_txt \"" + outcome + "\"");
+        outcome_ = outcome;
+        return changes;
+    }
+
+    render::Placement placement_;
+    std::unique_ptr<moments::GameRun> run_;
+    render::Canvas canvas_;
+    QImage image_;
+    std::array<bool, kWatched.size()> shown_{};
+    std::string outcome_;
+};
+
+}  // namespace cycle
+
+// Plays `options.balls` balls and times every display frame of them. A match that ends makes
+// way for a fresh one (its own seed, a canvas of its own) whose first paint is not timed.
+inline std::vector<FrameTime> playBalls(const CycleOptions& options) {
+    using namespace cycle;
+    std::vector<FrameTime> frames;
+    std::unique_ptr<Table> table;
+    unsigned matches = 0;
+    const int longest = 60 * stage::kFramesPerSecond;
+    for (int ball = 0; ball < options.balls; ++ball) {
+        if (!table) table = std::make_unique<Table>(options, options.seed + matches++);
+        Table& t = *table;
+        for (int i = -options.stillFrames; i < 0; ++i) {
+            FrameTime f = t.frame();
+            f.ball = ball;
+            f.fromPress = i;
+            frames.push_back(std::move(f));
+        }
+        if (!showing(t.stage(), "start_btn"))
+            throw std::runtime_error("ball " + std::to_string(ball) + ": no batsman badge");
+        t.play("press start_btn");
+
+        const char* shot = shotOf(ball);
+        const int shotDelay = ball % 3;  // frames the player waits once the buttons are live
+        int live = 0, cardUp = 0, lastNamed = 0;
+        std::string lastWhat;
+        bool shotPlayed = false, outcome = false, tapped = false, cardGoes = false;
+        for (int i = 0;; ++i) {
+            if (i == longest)
+                throw std::runtime_error("ball " + std::to_string(ball) + " never ended");
+            FrameTime f = t.frame();
+            f.ball = ball;
+            f.fromPress = i;
+            const bool badge = f.shows.find("start_btn shows") != std::string::npos;
+            const bool summary = f.shows.find("matchsummary_mc shows") != std::string::npos;
+            const bool card = cardGoes || (f.shows.find("out_mc") != std::string::npos ||
+                                           f.shows.find("partnership_mc") != std::string::npos ||
+                                           f.shows.find("celebration_mc") != std::string::npos);
+            if (f.shows.find("outcome_txt") != std::string::npos) outcome = true;
+            f.moment = summary                                            ? Moment::MatchEnds
+                       : i == 0                                           ? Moment::Press
+                       : badge                                            ? Moment::BadgeReturns
+                       : card                                             ? Moment::Card
+                       : f.shows.find("outcome_txt") != std::string::npos ? Moment::Outcome
+                       : tapped                                           ? Moment::Shot
+                       : outcome                                          ? Moment::AfterOutcome
+                                                                          : Moment::Flight;
+            if (tapped)
+                f.shows = "tap of " + std::string(shot) + (f.shows.empty() ? "" : ", " + f.shows);
+            if (cardGoes) f.shows = "card tapped" + (f.shows.empty() ? "" : ", " + f.shows);
+            tapped = cardGoes = false;
+            f.named = !f.shows.empty();
+            if (f.named) {
+                lastNamed = i;
+                lastWhat = f.shows;
+            } else {
+                f.shows =
+                    "(" + std::to_string(i - lastNamed) + " frame(s) after: " + lastWhat + ")";
+            }
+            frames.push_back(std::move(f));
+            if (summary) {
+                table.reset();
+                break;
+            }
+            if (badge) break;
+
+            if (shot && !shotPlayed && tappable(t.stage(), shot) && live++ >= shotDelay) {
+                t.play(std::string("tap ") + shot);
+                shotPlayed = tapped = true;
+            }
+            for (const char* c : kCards) {
+                if (!tappable(t.stage(), c) || showing(t.stage(), "start_btn")) continue;
+                if (++cardUp >= options.cardFrames) {
+                    t.play(std::string("tap ") + c);
+                    cardUp = 0;
+                    cardGoes = true;
+                }
+                break;
+            }
+        }
+    }
+    return frames;
+}
+
+// The same balls played `runs` times, each frame kept at its fastest: the balls and the canvas
+// are the same from run to run, so what varies is the machine's other work, and the fastest of a
+// few runs shows what the code costs on a busy machine.
+inline std::vector<FrameTime> fastestOf(const CycleOptions& options, int runs) {
+    std::vector<FrameTime> best = playBalls(options);
+    for (int r = 1; r < runs; ++r) {
+        const std::vector<FrameTime> again = playBalls(options);
+        if (again.size() != best.size())
+            throw std::runtime_error("the balls played differently from one run to the next");
+        for (std::size_t i = 0; i < best.size(); ++i) {
+            if (again[i].moment != best[i].moment || again[i].fromPress != best[i].fromPress)
+                throw std::runtime_error("the balls played differently from one run to the next");
+            if (again[i].wallMs < best[i].wallMs) best[i] = again[i];
+        }
+    }
+    return best;
+}
+
+struct Spread {
+    int frames = 0;
+    double median = 0, p99 = 0, max = 0, cpuP99 = 0, cpuMax = 0, paintedMedian = 0;
+    int over16 = 0, over33 = 0;
+};
+
+inline double quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    // The nearest rank: the smallest value at or above the share q of the frames.
+    const auto rank = static_cast<std::size_t>(std::ceil(q * double(v.size())));
+    return v[std::clamp<std::size_t>(rank, 1, v.size()) - 1];
+}
+
+template <typename Keep>
+Spread spreadOf(const std::vector<FrameTime>& frames, Keep keep) {
+    Spread s;
+    std::vector<double> wall, cpu, painted;
+    for (const FrameTime& f : frames) {
+        if (!keep(f)) continue;
+        wall.push_back(f.wallMs);
+        cpu.push_back(f.cpuMs);
+        painted.push_back(f.painted);
+        s.over16 += f.wallMs > 16;
+        s.over33 += f.wallMs > 33;
+    }
+    s.frames = int(wall.size());
+    s.median = quantile(wall, 0.5);
+    s.p99 = quantile(wall, 0.99);
+    s.max = quantile(wall, 1.0);
+    s.cpuP99 = quantile(cpu, 0.99);
+    s.cpuMax = quantile(cpu, 1.0);
+    s.paintedMedian = quantile(painted, 0.5);
+    return s;
+}
+
+// Every frame of a ball: the summary's screen is no part of one.
+inline bool ofABall(const FrameTime& f) {
+    return f.moment != Moment::MatchEnds;
+}
+
+inline void printTable(std::FILE* out, const char* title, const std::vector<FrameTime>& frames,
+                       int worst = 12) {
+    std::fprintf(out, "\n%s: %d balls, %zu frames\n", title,
+                 frames.empty() ? 0 : frames.back().ball + 1, frames.size());
+    std::fprintf(out, "%-22s %6s %8s %8s %8s %5s %5s %9s %9s %8s\n", "sync + paint (ms)", "frames",
+                 "median", "p99", "max", ">16", ">33", "cpu p99", "cpu max", "painted");
+    const auto row = [&](const char* name, const Spread& s) {
+        std::fprintf(out, "%-22s %6d %8.2f %8.2f %8.2f %5d %5d %9.2f %9.2f %7.1f%%\n", name,
+                     s.frames, s.median, s.p99, s.max, s.over16, s.over33, s.cpuP99, s.cpuMax,
+                     100 * s.paintedMedian);
+    };
+    row("whole ball cycle", spreadOf(frames, ofABall));
+    row("press to badge", spreadOf(frames, [](const FrameTime& f) {
+            return ofABall(f) && f.moment != Moment::Still;
+        }));
+    for (int m = 0; m < kMoments; ++m) {
+        const auto moment = static_cast<Moment>(m);
+        const Spread s = spreadOf(frames, [&](const FrameTime& f) { return f.moment == moment; });
+        if (s.frames > 0) row((std::string("  ") + momentName(moment)).c_str(), s);
+    }
+    std::vector<double> advance;
+    for (const FrameTime& f : frames) advance.push_back(f.advanceMs);
+    std::fprintf(out, "%-22s %6zu %8.2f %8.2f %8.2f   (not in the figures above)\n",
+                 "stage advance", advance.size(), quantile(advance, 0.5), quantile(advance, 0.99),
+                 quantile(advance, 1.0));
+
+    std::vector<const FrameTime*> order;
+    for (const FrameTime& f : frames) order.push_back(&f);
+    std::sort(order.begin(), order.end(),
+              [](const FrameTime* a, const FrameTime* b) { return a->wallMs > b->wallMs; });
+    order.resize(std::min<std::size_t>(order.size(), std::size_t(worst)));
+    std::fprintf(out, "worst frames (frame: display frames from the press)\n");
+    std::fprintf(out, "%8s %6s %6s %8s %5s %6s %8s  %-14s %s\n", "ms", "sync", "paint", "cpu ms",
+                 "ball", "frame", "painted", "moment", "what the stage shows");
+    for (const FrameTime* f : order) {
+        std::fprintf(out, "%8.2f %6.2f %6.2f %8.2f %5d %6d %7.1f%%  %-14s %s\n", f->wallMs,
+                     f->syncMs, f->wallMs - f->syncMs, f->cpuMs, f->ball, f->fromPress,
+                     100 * f->painted, momentName(f->moment), f->shows.c_str());
+    }
+}
+
+// Every frame that brought something named, or took over `slowMs`: a ball's story, frame by
+// frame, to see what the worst frames are.
+inline void printLog(std::FILE* out, const std::vector<FrameTime>& frames, double slowMs = 8) {
+    std::fprintf(out, "\n%5s %6s %-14s %8s %6s %8s  %s\n", "ball", "frame", "moment", "ms", "sync",
+                 "painted", "what the stage shows");
+    for (const FrameTime& f : frames) {
+        if (!f.named && f.wallMs <= slowMs) continue;
+        std::fprintf(out, "%5d %6d %-14s %8.2f %6.2f %7.1f%%  %s\n", f.ball, f.fromPress,
+                     momentName(f.moment), f.wallMs, f.syncMs, 100 * f.painted, f.shows.c_str());
+    }
+}
+
+}  // namespace bench

@@ -334,6 +334,8 @@ constexpr std::int64_t kSettleSyncs = 90;
 constexpr std::size_t kMinSpriteBudget = 32u << 20;
 constexpr int kMaxBands = 4;
 constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
+// The most of the stage's pixels that settle into the backdrop in one sync.
+constexpr double kSettlingShare = 0.08;
 // Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band).
 constexpr double kPixelsPerBand = 480.0 * 800 * 1.5;
 
@@ -589,12 +591,24 @@ struct Canvas::Impl {
             return rebuild(std::move(now), std::move(nowBoxes));
 
         // The foreground: what changed lately and everything over it that it may show through.
+        // What settles goes into the backdrop a share of the stage at a time, so that a whole
+        // scoreboard coming to rest costs no one frame more than the rest.
+        std::unordered_map<const stage::Node*, char> wasFore;
+        wasFore.reserve(items.size());
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            if (foreground[j]) wasFore.emplace(items[j].node, 1);
+        }
+        double settling = kSettlingShare * areaOf(stageRect());
         std::vector<char> fore(now.size(), 0);
         std::vector<QRect> foreBoxes;
         for (std::size_t i = 0; i < now.size(); ++i) {
             bool f = lively(now[i].node);
             for (std::size_t k = 0; !f && k < foreBoxes.size(); ++k)
                 f = foreBoxes[k].intersects(nowBoxes[i]);
+            if (!f && wasFore.contains(now[i].node)) {
+                f = settling < areaOf(nowBoxes[i]);
+                if (!f) settling -= areaOf(nowBoxes[i]);
+            }
             if (!f) continue;
             fore[i] = 1;
             foreBoxes.push_back(nowBoxes[i]);

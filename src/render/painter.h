@@ -28,8 +28,12 @@ void paintTree(QPainter& painter, const stage::Node& root);
 // painted when the canvas is placed and mended only where something in it changes; what
 // changes from frame to frame (and whatever lies over it) is the foreground, laid over the
 // backdrop where the picture is mended, its shapes from sprites of their own. Which is which
-// the canvas learns by watching: an object that changed lately is in the foreground, and one
-// that stayed as it is for a few seconds goes back into the backdrop.
+// the canvas learns by watching: an object that changed in the last three seconds is in the
+// foreground, and so for thirty seconds is one that came into view or went out of it (the panel
+// before each ball), so that showing it again is a copy; at the first change after that it goes
+// back into the backdrop, a share of the stage at a time. A new screen is drawn afresh.
+// Painting a large part of the stage (a first paint, a panel's backdrop, a big mend) is shared
+// out in bands of rows painted side by side on Qt's thread pool.
 //
 // The picture mended sync after sync is, pixel for pixel, the backdrop with the foreground laid
 // over it whole, so the window paints only what sync says changed.
@@ -46,9 +50,9 @@ class Canvas {
     // The device pixels the stage covers.
     QRect stageRect() const;
 
-    // Brings what is kept up to date with the tree and returns the device pixels whose picture
-    // changed since the last sync: none when nothing that shows changed, the whole stage at the
-    // first sync after a placement. The tree is read only here: the picture the paint copies
+    // Brings what is kept up to date with the tree and returns the device pixels of the window
+    // (the placement's origin included) whose picture changed since the last sync: none when
+    // nothing that shows changed, the whole stage at the first sync after a placement. The tree is read only here: the picture the paint copies
     // from stays as this sync left it, whatever becomes of the tree.
     QRegion sync(const stage::Node& root);
 

@@ -21,8 +21,8 @@
 
 namespace {
 
-using canvastest::Window;
 using canvastest::sameWithin;
+using canvastest::Window;
 
 constexpr double kScale = 1.5;  // a screen of pixel ratio 1.5: fractional device positions
 
@@ -31,15 +31,15 @@ std::shared_ptr<stage::Clip> tree() {
     root->add(stage::shape("field", {stage::rect(0, 0, 480, 800, stage::solid(0x205020))}));
     auto& part = root->add(stage::clip("part_mc"));
     part.setPosition(40, 40);
-    stage::Fill shading{0, 1,
-                        stage::LinearGradient{{0, 0}, {0, 60}, {{0, 0x3366FF, 1}, {1, 0x001133, 0.8}}}};
-    part.add(stage::shape("s", {stage::roundRect(0, 0, 90, 60, 8, shading, stage::pen(0xFFFFFF, 2)),
-                                stage::polygon({{10, 70}, {60, 70}, {35, 100}},
-                                               stage::solid(0xCC3300, 0.7)),
-                                stage::path({{stage::PathOp::Move, {0, 110}},
-                                             {stage::PathOp::Quad, {45, 90}, {90, 110}},
-                                             {stage::PathOp::Close}},
-                                            stage::solid(0xEEEE00))}));
+    stage::Fill shading{
+        0, 1, stage::LinearGradient{{0, 0}, {0, 60}, {{0, 0x3366FF, 1}, {1, 0x001133, 0.8}}}};
+    part.add(stage::shape(
+        "s", {stage::roundRect(0, 0, 90, 60, 8, shading, stage::pen(0xFFFFFF, 2)),
+              stage::polygon({{10, 70}, {60, 70}, {35, 100}}, stage::solid(0xCC3300, 0.7)),
+              stage::path({{stage::PathOp::Move, {0, 110}},
+                           {stage::PathOp::Quad, {45, 90}, {90, 110}},
+                           {stage::PathOp::Close}},
+                          stage::solid(0xEEEE00))}));
     stage::TextStyle style;
     style.colour = 0xFFFFFF;
     style.size = 16;
@@ -83,13 +83,19 @@ const KeepCase kCases[] = {
     {"path_control", primitive([](stage::Primitive& p) { p.path[1].p1.y = 80; }, 2)},
     {"fill_colour", primitive([](stage::Primitive& p) { p.fill->colour = 0x00CC00; }, 1)},
     {"fill_alpha", primitive([](stage::Primitive& p) { p.fill->alpha = 0.3; }, 1)},
-    {"gradient_stop", primitive([](stage::Primitive& p) { p.fill->gradient->stops[1].colour = 0xFF0000; })},
-    {"gradient_line", primitive([](stage::Primitive& p) { p.fill->gradient->to = {90, 0}; })},
+    {"gradient_stop",
+     primitive([](stage::Primitive& p) { p.fill->gradient->stops[1].colour = 0xFF0000; })},
+    {"gradient_line", primitive([](stage::Primitive& p) {
+         p.fill->gradient->to = {90, 0};
+     })},
     {"stroke_colour", primitive([](stage::Primitive& p) { p.stroke->colour = 0x000000; })},
     {"stroke_width", primitive([](stage::Primitive& p) { p.stroke->width = 5; })},
     {"stroke_alpha", primitive([](stage::Primitive& p) { p.stroke->alpha = 0.4; })},
     {"text_words", [](stage::Clip& r) { textOf(r).setText("Batsman scored Six runs"); }},
-    {"text_box", [](stage::Clip& r) { textOf(r).setBox({10, 120, 160, 44}); }},
+    {"text_box",
+     [](stage::Clip& r) {
+         textOf(r).setBox({10, 120, 160, 44});
+     }},
     {"text_font", [](stage::Clip& r) { textOf(r).style().font = "DejaVu Sans Mono"; }},
     {"text_size", [](stage::Clip& r) { textOf(r).style().size = 18; }},
     {"text_bold", [](stage::Clip& r) { textOf(r).style().bold = true; }},
@@ -132,17 +138,19 @@ TEST_P(Kept, EveryChangeShowsOnTheNextPaintOfWhatSyncReports) {
     const QRegion changed = window.show(*root);
     EXPECT_FALSE(changed.isEmpty()) << "sync saw no change";
     EXPECT_NE(window.image, before) << "the old look stayed";
-    EXPECT_EQ(window.image, window.whole()) << "the mended picture is not the picture painted whole";
+    EXPECT_EQ(window.image, window.whole())
+        << "the mended picture is not the picture painted whole";
     EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Canvas, Kept,
-    ::testing::Combine(::testing::Values(Where{"backdrop", false}, Where{"foreground", true}),
-                       ::testing::ValuesIn(kCases)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Canvas, Kept,
+                         ::testing::Combine(::testing::Values(Where{"backdrop", false},
+                                                              Where{"foreground", true}),
+                                            ::testing::ValuesIn(kCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 TEST(Canvas, AStillTreeIsNeverPaintedAgain) {
     auto root = tree();
@@ -164,7 +172,8 @@ TEST(Canvas, APlacementDrawsEverythingAfreshAtTheNewScale) {
 TEST(Canvas, WhatAnOpaqueBoxHidesChangesNothing) {
     auto root = tree();
     auto& cover = root->add(stage::shape(
-        "cover", {stage::roundRect(20, 20, 300, 300, 10, stage::vertical(20, 320, 0x101010, 0x303030))}));
+        "cover",
+        {stage::roundRect(20, 20, 300, 300, 10, stage::vertical(20, 320, 0x101010, 0x303030))}));
     Window window(kScale);
     window.show(*root);
     partOf(*root).setPosition(50, 45);  // still wholly under the cover
@@ -172,6 +181,57 @@ TEST(Canvas, WhatAnOpaqueBoxHidesChangesNothing) {
     cover.setAlpha(0.99);  // now it shows through
     EXPECT_FALSE(window.show(*root).isEmpty());
     EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
+}
+
+// Something on the stage always moves (a light pulses, a figure breathes), and what moved once
+// and stopped must still go back into the backdrop after a few still seconds: kept in the
+// foreground, it is composed again from sprites wherever anything near it changes.
+TEST(Canvas, WhatStaysStillGoesBackIntoTheBackdropWhileSomethingElseMoves) {
+    auto root = tree();
+    auto& ticker = root->add(
+        stage::shape("ticker", {stage::ellipse(400, 700, 20, 20, stage::solid(0xFFFFFF))}));
+    Window window(kScale);
+    window.show(*root);
+    partOf(*root).setPosition(41, 40);
+    window.show(*root);
+    const std::size_t partItems = 3;  // the part's shape and text, and the ticker
+    ASSERT_GE(window.canvas.kept().foregroundItems, partItems - 1);
+    // Five seconds of the ticker moving every frame, the part still.
+    for (int frame = 0; frame < 150; ++frame) {
+        ticker.setPosition(frame % 2, 0);
+        window.show(*root);
+    }
+    EXPECT_EQ(window.canvas.kept().foregroundItems, 1u) << "only the ticker is still changing";
+    EXPECT_EQ(window.image, window.whole());
+    EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
+}
+
+// What comes and goes (the panel before each ball) stays a sprite between its showings, so that
+// showing it again copies it rather than painting all that lies under it afresh; it too goes
+// back into the backdrop once it has stayed as it is for long enough.
+// (A screen on which nothing changes is not even looked at again: what settles goes back at the
+// next change.)
+TEST(Canvas, WhatComesAndGoesStaysInTheForegroundForAWhile) {
+    auto root = tree();
+    auto& ticker = root->add(
+        stage::shape("ticker", {stage::ellipse(400, 700, 20, 20, stage::solid(0xFFFFFF))}));
+    Window window(kScale);
+    window.show(*root);
+    int frame = 0;
+    auto seconds = [&](int s) {
+        for (const int end = frame + 30 * s; frame < end; ++frame) {
+            ticker.setPosition(frame % 2, 0);
+            window.show(*root);
+        }
+    };
+    partOf(*root).hide();
+    window.show(*root);
+    partOf(*root).show();
+    seconds(10);
+    EXPECT_EQ(window.canvas.kept().foregroundItems, 3u) << "ten seconds after it came back";
+    seconds(30);
+    EXPECT_EQ(window.canvas.kept().foregroundItems, 1u) << "forty seconds after";
+    EXPECT_EQ(window.image, window.whole());
 }
 
 }  // namespace

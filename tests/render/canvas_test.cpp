@@ -234,4 +234,26 @@ TEST(Canvas, WhatComesAndGoesStaysInTheForegroundForAWhile) {
     EXPECT_EQ(window.image, window.whole());
 }
 
+// In a window wider or taller than the stage, the stage lies at an offset: what every sync
+// reports is in the window's device pixels, a redraw of the whole stage (a new screen) as much
+// as a mend.
+TEST(Canvas, AtAnOffsetEverySyncReportsTheWindowsPixels) {
+    const QPoint origin(110, 37);
+    auto root = tree();
+    render::Canvas canvas;
+    canvas.place(origin, 1);
+    const QRect stage(origin, QSize(480, 800));
+    EXPECT_EQ(canvas.stageRect(), stage);
+    EXPECT_EQ(canvas.sync(*root), QRegion(stage)) << "the first paint";
+    partOf(*root).setPosition(44, 40);
+    const QRegion mended = canvas.sync(*root);
+    EXPECT_FALSE(mended.isEmpty());
+    EXPECT_TRUE(stage.contains(mended.boundingRect())) << "a mend";
+    EXPECT_TRUE(mended.intersects(QRect(origin + QPoint(40, 40), QSize(100, 60))));
+    // A new screen: everything goes and something else comes.
+    while (!root->children().empty()) root->remove(*root->children().front());
+    root->add(stage::shape("other", {stage::rect(0, 0, 480, 800, stage::solid(0x203040))}));
+    EXPECT_EQ(canvas.sync(*root), QRegion(stage)) << "a new screen";
+}
+
 }  // namespace

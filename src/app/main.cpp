@@ -13,6 +13,7 @@
 
 #include "app/desktop_outside.h"
 #include "app/stage_window.h"
+#include "app/window_icon.h"
 #include "core/game_controller.h"
 #include "stage/stage.h"
 
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     stage.random().seed(std::random_device{}());
     const std::unique_ptr<stage::Program> game = core::makeGame(stage);
     app::StageWindow window(stage);
-    window.setWindowTitle("Crease Cricket");
+    app::setUpGameWindow(window);
     window.show();
     return QApplication::exec();
 }

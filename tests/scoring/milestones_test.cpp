@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match_fixture.h"
+#include "scoring/scorecard.h"
 #include "stage/node.h"
 
 namespace {
@@ -263,6 +270,111 @@ TEST_F(CardsOnOneSpot, TheCardJustShownOrRefilledLiesOverTheOthers) {
     EXPECT_EQ(onTop(), "out_mc");
     tap("out_mc");
     EXPECT_EQ(onTop(), "partnership_mc");
+}
+
+// Whatever the player meets, the cards keep their place in the screen's paint order: under the
+// match summary and every panel laid over them (a card over the summary would cover the end of
+// the match), over all that lies under them, and in the order they were last shown, so that the
+// card shown last lies on top of the others. Any run of cards shown, refilled and tapped away
+// passes through a few dozen orders and visibilities; a seeded walk takes every step from each.
+TEST_F(CardsOnOneSpot, NoRunOfCardsShownRefilledOrTappedAwayLiftsOneOverThePanels) {
+    const auto& children = stage.root().children();
+    std::array<const stage::Node*, 3> cards{};
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        cards[k] = &stage.at(kCards[k]);
+        ASSERT_EQ(cards[k]->parent(), &stage.root()) << kCards[k];
+    }
+    const auto place = [&](std::size_t card) {
+        return static_cast<std::size_t>(
+            std::find_if(children.begin(), children.end(),
+                         [&](const auto& c) { return c.get() == cards[card]; }) -
+            children.begin());
+    };
+    const auto allButTheCards = [&] {
+        std::vector<const stage::Node*> rest;
+        for (const auto& c : children) {
+            if (std::find(cards.begin(), cards.end(), c.get()) == cards.end())
+                rest.push_back(c.get());
+        }
+        return rest;
+    };
+
+    // The screen as built: the cards lie together, the panels named here over them.
+    const std::vector<const stage::Node*> others = allButTheCards();
+    const std::size_t under = std::min({place(0), place(1), place(2)});
+    ASSERT_EQ(std::max({place(0), place(1), place(2)}), under + 2) << "the cards lie together";
+    for (const char* panel :
+         {"matchsummary_mc", "table_mc", "intro_mc", "fixturesGroup1_mc", "fixturesGroup2_mc"}) {
+        const auto at = std::find(others.begin(), others.end(), &stage.at(panel));
+        ASSERT_GE(at - others.begin(), static_cast<std::ptrdiff_t>(under)) << panel;
+    }
+
+    // The cards from the one shown longest ago to the one shown last; as built, in paint order.
+    std::vector<std::size_t> shown{0, 1, 2};
+    std::sort(shown.begin(), shown.end(),
+              [&](std::size_t a, std::size_t b) { return place(a) < place(b); });
+    const auto showing = [&](std::size_t k) { return cards[k]->visible(); };
+    const auto fault = [&]() -> std::string {
+        if (allButTheCards() != others) return "the rest of the screen changed its order";
+        for (std::size_t k = 0; k < cards.size(); ++k) {
+            if (place(k) < under)
+                return std::string(kCards[k]) + " went under " + others[under - 1]->name();
+            if (place(k) > under + 2)
+                return std::string(kCards[k]) + " lies over " + others[under]->name();
+        }
+        for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+            if (place(shown[i]) > place(shown[i + 1]))
+                return std::string(kCards[shown[i + 1]]) + ", shown later, lies under " +
+                       kCards[shown[i]];
+        }
+        std::string top = "no card";
+        for (std::size_t k : shown) {
+            if (showing(k)) top = kCards[k];
+        }
+        if (onTop() != top) return "the finger finds " + onTop() + ", not " + top;
+        return {};
+    };
+    const auto bringUp = [&](std::size_t k) {
+        shown.erase(std::find(shown.begin(), shown.end(), k));
+        shown.push_back(k);
+    };
+
+    // The first wicket as play brings it, which also readies the wicket card for a tap.
+    std::string steps = " wicket";  // the run so far, for a failure
+    atBall(1);
+    bowl(&GameController::Out);
+    bringUp(0);
+    ASSERT_EQ(fault(), "") << steps;
+
+    std::mt19937 draw(20261227);
+    std::set<std::pair<unsigned, unsigned>> taken;  // (order and visibility, step)
+    for (int n = 0; n < 4000; ++n) {
+        unsigned state = 0;
+        for (std::size_t k : shown) state = state * 3 + static_cast<unsigned>(k);
+        for (std::size_t k = 0; k < cards.size(); ++k) state = state * 2 + (showing(k) ? 1 : 0);
+        const bool anyUp = showing(0) || showing(1) || showing(2);
+        const unsigned step = std::uniform_int_distribution<unsigned>(0, anyUp ? 3 : 2)(draw);
+        taken.emplace(state, step);
+        if (step < 3) {
+            // Shown, or refilled while it is still up.
+            steps += std::string(showing(step) ? " refill " : " show ") + kCards[step];
+            scoring::showCard(game, kCards[step]);
+            bringUp(step);
+        } else {
+            // A finger on the spot takes away the card on top.
+            const std::string top = onTop();
+            steps += " tap " + top;
+            const auto box = *stage::stageBounds(*cards[0]);
+            const stage::Point middle{box.x + box.w / 2, box.y + box.h / 2};
+            stage.pressAt(middle);
+            stage.releaseAt(middle);
+            ASSERT_FALSE(visible(top)) << top << " stays after a tap:" << steps;
+        }
+        ASSERT_EQ(fault(), "") << steps;
+    }
+    // Every step from every order and visibility: 6 orders times 8 visibilities, three shows
+    // from each, and a tap from all but the 6 with no card up.
+    EXPECT_EQ(taken.size(), 6u * 8u * 3u + 6u * 7u);
 }
 
 }  // namespace

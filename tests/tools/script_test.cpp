@@ -156,6 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"EscapedLastQuote", "expect text status_txt \"Ready\\\"",
                       "unterminated text"},
         MalformedCase{"UnknownEscape", "expect text status_txt \"Re\\ady\"", "unknown escape \\a"},
+        MalformedCase{"HexEscapeOneDigit", "expect text status_txt \"\\x1\"", "two hex digits"},
+        MalformedCase{"HexEscapeNotHex", "expect text status_txt \"\\xg0\"", "two hex digits"},
+        MalformedCase{"HexEscapeAtTheEnd", "expect text status_txt \"\\x", "two hex digits"},
         MalformedCase{"TextGluedToWord", "expect text status_txt \"Ready\"x",
                       "a space must follow"},
         MalformedCase{"StrayQuote", "expect text status\"_txt \"Ready\"", "stray \""},
@@ -181,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"PngEmpty", "png \"\"", "empty"},
         MalformedCase{"PrintMissing", "print", "missing argument"},
         // Counts a script could not finish: over 10 hours of game time, or past the clock.
-        MalformedCase{"FramesOverTheMost", "frames 1080001",
-                      "a frame count 1080001 is too large: at most 1080000 (10 hours of game time)"},
+        MalformedCase{
+            "FramesOverTheMost", "frames 1080001",
+            "a frame count 1080001 is too large: at most 1080000 (10 hours of game time)"},
         MalformedCase{"FramesPastTheClock", "frames 9223372036854775807", "at most 1080000"},
         MalformedCase{"FramesForMinutes", "frames 1000000000", "at most 1080000"},
         MalformedCase{"MsOverTheMost", "ms 36000001",
@@ -372,6 +376,105 @@ TEST_F(ScriptTest, GotoAnUndefinedScreenFailsWithoutLeavingTheScreen) {
               std::string::npos)
         << err.str();
     EXPECT_EQ(stage.currentScreen(), 1);
+}
+
+// --- what a message shows of a line ------------------------------------------------------------
+
+// The first byte of `s` that a terminal would take as a control rather than show: a C0 control
+// other than the line end, DEL, a C1 control in UTF-8, or a byte no UTF-8 text holds. npos if none.
+std::size_t rawControlIn(const std::string& s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if ((b < 0x20 && b != '\n') || b == 0x7F || b == 0xC0 || b == 0xC1 || b >= 0xF5 ||
+            (b == 0xC2 && next >= 0x80 && next < 0xA0))
+            return i;
+    }
+    return std::string::npos;
+}
+
+struct EscapedCase {
+    const char* name;
+    std::string line;
+    int exit;
+    std::string says;  // a fragment of what is printed, as the terminal shows it
+};
+
+void PrintTo(const EscapedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EscapedLine : public ScriptTest, public ::testing::WithParamInterface<EscapedCase> {};
+
+TEST_P(EscapedLine, ShowsUnprintableBytesEscapedNeverRaw) {
+    const EscapedCase& c = GetParam();
+    EXPECT_EQ(run(c.line + "\n"), c.exit) << err.str();
+    const std::string printed = err.str() + out.str();
+    EXPECT_NE(printed.find(c.says), std::string::npos) << printed;
+    EXPECT_EQ(rawControlIn(printed), std::string::npos) << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, EscapedLine,
+    ::testing::Values(
+        // Malformed lines: the words they quote back.
+        EscapedCase{"EscapeInACommand", "cl\x1b[2Jear", script::kExitMalformed,
+                    R"(unknown command 'cl\x1b[2Jear')"},
+        EscapedCase{"WrittenBackslashReadsApartFromAnEscape", R"(cl\x1b[2Jear)",
+                    script::kExitMalformed, R"(unknown command 'cl\\x1b[2Jear')"},
+        EscapedCase{"BellInACount", "frames 1\a", script::kExitMalformed, R"(not '1\x07')"},
+        EscapedCase{"NulInASeed", std::string("seed 1\0", 7), script::kExitMalformed,
+                    R"(not '1\x00')"},
+        EscapedCase{"DeleteInATint", "expect tint tinted_shp red\x7f", script::kExitMalformed,
+                    R"(not 'red\x7f')"},
+        EscapedCase{"C1ControlInAWord", "until sh\xc2\x9bow go_btn", script::kExitMalformed,
+                    R"('sh\xc2\x9bow')"},
+        EscapedCase{"BrokenUtf8", "random 0.5 \xff\xfe", script::kExitMalformed,
+                    R"('\xff\xfe' is not a number)"},
+        EscapedCase{"ExtraArgumentWithEscape", "tap go_btn \x1b]0;x\a", script::kExitMalformed,
+                    R"(extra argument '\x1b]0;x\x07')"},
+        EscapedCase{"TextGluedToAWordWithEscape", "expect text status_txt \"\x1b\"x",
+                    script::kExitMalformed, R"(a space must follow the text "\x1b")"},
+        EscapedCase{"BackslashBeforeAControl", "expect text status_txt \"a\\\x1b\"",
+                    script::kExitMalformed, R"(a backslash before \x1b)"},
+        // Lines that fail as they run: the line itself and what it expected.
+        EscapedCase{
+            "EscapeInAnExpectedText", "expect text status_txt \"\x1b[31mRed\"", script::kExitFailed,
+            R"(test.play:1: expect text status_txt "\x1b[31mRed": expected "\x1b[31mRed", found "Ready")"},
+        EscapedCase{"CarriageReturnInAText", "expect text status_txt \"Re\rady\"",
+                    script::kExitFailed, R"(expected "Re\x0dady", found "Ready")"},
+        EscapedCase{
+            "EscapeInAPath", "tap no\x1b]0;where_btn", script::kExitFailed,
+            R"(test.play:1: tap no\x1b]0;where_btn: expected a visible object, found nothing at 'no\x1b]0;where_btn')"},
+        EscapedCase{
+            "BackslashInAPathIsDoubled", R"(tap no\where_btn)", script::kExitFailed,
+            R"(test.play:1: tap no\\where_btn: expected a visible object, found nothing at 'no\\where_btn')"},
+        EscapedCase{"TextEscapesStayAsWritten", R"(expect text status_txt "\\ \" \x41")",
+                    script::kExitFailed,
+                    R"(test.play:1: expect text status_txt "\\ \" \x41": expected "\\ \" A")"},
+        EscapedCase{"PrintableUtf8StaysAsWritten", "expect text status_txt \"Naud\xc3\xa9\"",
+                    script::kExitFailed, "expected \"Naud\xc3\xa9\", found \"Ready\""},
+        EscapedCase{"PngNameWithEscape", "png \"/dev/null/\x1b[2J.png\"", script::kExitFailed,
+                    R"(test.play:1: png "/dev/null/\x1b[2J.png": )"},
+        // And what a print says of a path that leads nowhere.
+        EscapedCase{"PrintOfAPathWithEscape", "print gone\x1b[2J", script::kExitPassed,
+                    R"(gone\x1b[2J: nothing at 'gone\x1b[2J')"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a message quotes of a text is the text in the script's own quoting: pasted back into a
+// script, it reads as the same bytes.
+TEST(ScriptParse, QuotedTextsReadBackAsTheSameBytes) {
+    const std::string texts[] = {"\x1b[2J",         "tab\there",        R"(back\slash "q")",
+                                 "Naud\xc3\xa9",    "\xff\xc2\x9b\x7f", std::string("nul\0byte", 8),
+                                 R"(written \x1b)", "line\r\nend"};
+    for (const std::string& text : texts) {
+        const std::string q = script::quoted(text);
+        EXPECT_EQ(rawControlIn(q), std::string::npos) << q;
+        const script::Parsed p = script::parse("expect text status_txt " + q);
+        ASSERT_TRUE(p.errors.empty()) << q << ": " << p.errors.front().message;
+        ASSERT_EQ(p.commands.size(), 1u);
+        EXPECT_EQ(p.commands[0].text, text) << q;
+    }
 }
 
 // --- until ---------------------------------------------------------------------------------------

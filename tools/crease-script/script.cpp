@@ -1,6 +1,5 @@
 #include "script.h"
 
-
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -15,6 +14,101 @@
 
 namespace script {
 namespace {
+
+// --- showing what a script holds -----------------------------------------------------------------
+
+// A script line goes back to a terminal in every message about it, and a terminal obeys the
+// control bytes it is sent: a stray escape in a line could clear the screen or hide the very
+// message. So a message shows every byte that is no printable character as \xHH and a backslash
+// as \\, and the reader can tell a written "\x1b" from an escape byte. Printable UTF-8 stays as
+// written, so a name like "Naudé" reads as it does on the screen.
+
+// The length of the printable character that `s` starts with: 1 for printable ASCII, the length
+// of a well-formed UTF-8 sequence for a character from U+00A0 on, and 0 for a control (C0, DEL,
+// C1), a stray or cut-off byte, an overlong form or a surrogate.
+std::size_t printableAt(std::string_view s) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = at(0);
+    if (lead >= 0x20 && lead < 0x7F) return 1;
+    if (lead < 0xC2 || lead > 0xF4) return 0;
+    const std::size_t n = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (s.size() < n) return 0;
+    for (std::size_t i = 1; i < n; ++i)
+        if ((at(i) & 0xC0) != 0x80) return 0;
+    const unsigned char second = at(1);
+    if (lead == 0xC2 && second < 0xA0) return 0;   // U+0080..U+009F, the C1 controls
+    if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
+    if (lead == 0xED && second >= 0xA0) return 0;  // a surrogate
+    if (lead == 0xF0 && second < 0x90) return 0;   // overlong
+    if (lead == 0xF4 && second >= 0x90) return 0;  // past U+10FFFF
+    return n;
+}
+
+void appendByte(std::string& out, unsigned char b) {
+    static constexpr char digits[] = "0123456789abcdef";
+    out += "\\x";
+    out += digits[b >> 4];
+    out += digits[b & 0xF];
+}
+
+// Appends `text` escaped for a message; inside a text a double quote is escaped too.
+void appendEscaped(std::string& out, std::string_view text, bool inText) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '\\' || (inText && c == '"')) {
+            out += '\\';
+            out += c;
+            ++i;
+        } else if (const std::size_t n = printableAt(text.substr(i))) {
+            out.append(text.substr(i, n));
+            i += n;
+        } else {
+            appendByte(out, static_cast<unsigned char>(c));
+            ++i;
+        }
+    }
+}
+
+// A word, a path, a reason from the system, as a message shows it.
+std::string printable(std::string_view text) {
+    std::string s;
+    appendEscaped(s, text, false);
+    return s;
+}
+
+// A line as written, as a message shows it: escaped as `printable` does, except that the escapes
+// of its texts (\", \\, \xHH) stay as written, since they already read as escapes.
+std::string shownLine(std::string_view line) {
+    std::string s;
+    bool inText = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (inText && c == '\\' && (next == '"' || next == '\\' || next == 'x')) {
+            s += c;
+            s += next;
+            i += 2;
+            continue;
+        }
+        if (c == '"') inText = !inText;
+        const std::size_t n = c == '\\' ? 0 : printableAt(line.substr(i));
+        if (n)
+            s.append(line.substr(i, n));
+        else if (c == '\\')
+            s += "\\\\";
+        else
+            appendByte(s, static_cast<unsigned char>(c));
+        i += n ? n : 1;
+    }
+    return s;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 // --- reading a line ----------------------------------------------------------------------------
 
@@ -57,9 +151,21 @@ std::vector<Token> tokenize(std::string_view line, std::string& source) {
                 if (c == '\\') {
                     if (i == line.size()) break;
                     const char e = line[i++];
+                    if (e == 'x') {
+                        const int high = i < line.size() ? hexDigit(line[i]) : -1;
+                        const int low = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
+                        if (high < 0 || low < 0)
+                            throw Malformed{"\\x in a text needs two hex digits (\\x1b)"};
+                        token.text += static_cast<char>(high * 16 + low);
+                        i += 2;
+                        continue;
+                    }
                     if (e != '"' && e != '\\')
-                        throw Malformed{std::string("unknown escape \\") + e +
-                                        " in a text (only \\\" and \\\\)"};
+                        throw Malformed{(printableAt(line.substr(i - 1)) == 1
+                                             ? std::string("unknown escape \\") + e
+                                             : "unknown escape: a backslash before " +
+                                                   printable(line.substr(i - 1, 1))) +
+                                        " in a text (only \\\", \\\\ and \\xHH)"};
                     token.text += e;
                     continue;
                 }
@@ -83,7 +189,7 @@ std::vector<Token> tokenize(std::string_view line, std::string& source) {
 }
 
 std::string shown(const Token& t) {
-    return t.quoted ? script::quoted(t.text) : "'" + t.text + "'";
+    return t.quoted ? script::quoted(t.text) : "'" + printable(t.text) + "'";
 }
 
 // Reads the arguments of one command, each with the reason it is wrong when it is.
@@ -107,24 +213,27 @@ class Args {
     std::string path() { return word("an object path"); }
     std::string text() {
         const Token& t = take("a text in double quotes");
-        if (!t.quoted) throw Malformed{"the text '" + t.text + "' must be in double quotes"};
+        if (!t.quoted)
+            throw Malformed{"the text '" + printable(t.text) + "' must be in double quotes"};
         return t.text;
     }
     std::int64_t whole(const std::string& what, std::int64_t min, std::int64_t max = INT64_MAX,
                        const std::string& whyMax = "") {
         const std::string w = word(what);
+        const std::string shown = printable(w);
         std::int64_t n = 0;
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
         const auto tooLarge = [&] {
-            return Malformed{what + " " + w + " is too large" +
-                             (whyMax.empty() ? "" : ": at most " + std::to_string(max) + " " + whyMax)};
+            return Malformed{
+                what + " " + shown + " is too large" +
+                (whyMax.empty() ? "" : ": at most " + std::to_string(max) + " " + whyMax)};
         };
         const auto tooSmall = [&] {
-            return Malformed{what + " must be " + std::to_string(min) + " or more, not " + w};
+            return Malformed{what + " must be " + std::to_string(min) + " or more, not " + shown};
         };
         if (ec == std::errc::result_out_of_range) throw w.front() == '-' ? tooSmall() : tooLarge();
         if (ec != std::errc() || end != w.data() + w.size())
-            throw Malformed{what + " must be a whole number, not '" + w + "'"};
+            throw Malformed{what + " must be a whole number, not '" + shown + "'"};
         if (n < min) throw tooSmall();
         if (n > max) throw tooLarge();
         return n;
@@ -139,7 +248,7 @@ class Args {
         std::uint64_t n = 0;
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), n);
         if (ec != std::errc() || end != w.data() + w.size())
-            throw Malformed{"a seed must be a whole number from 0, not '" + w + "'"};
+            throw Malformed{"a seed must be a whole number from 0, not '" + printable(w) + "'"};
         return n;
     }
     double unit() {
@@ -147,8 +256,9 @@ class Args {
         double r = 0;
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), r);
         if (ec != std::errc() || end != w.data() + w.size())
-            throw Malformed{"'" + w + "' is not a number"};
-        if (!(r >= 0.0 && r < 1.0)) throw Malformed{"random number " + w + " is outside [0, 1)"};
+            throw Malformed{"'" + printable(w) + "' is not a number"};
+        if (!(r >= 0.0 && r < 1.0))
+            throw Malformed{"random number " + printable(w) + " is outside [0, 1)"};
         return r;
     }
     std::optional<stage::Rgb> tint() {
@@ -160,7 +270,7 @@ class Args {
             const auto [end, ec] = std::from_chars(w.data() + 2, w.data() + w.size(), c, 16);
             ok = ec == std::errc() && end == w.data() + w.size();
         }
-        if (!ok) throw Malformed{"a tint is 0xRRGGBB or neutral, not '" + w + "'"};
+        if (!ok) throw Malformed{"a tint is 0xRRGGBB or neutral, not '" + printable(w) + "'"};
         return c;
     }
     void end() {
@@ -218,7 +328,7 @@ Command parseLine(const std::vector<Token>& tokens) {
             c.check = Check::Screen;
             c.number = a.whole("a screen number", 1, kScreenMax);
         } else {
-            throw Malformed{"until cannot wait for '" + kind +
+            throw Malformed{"until cannot wait for '" + printable(kind) +
                             "' (visible, hidden, text, screen or bound)"};
         }
         if (!a.done()) c.limit = a.count("a frame limit", kMaxFrames);
@@ -248,7 +358,7 @@ Command parseLine(const std::vector<Token>& tokens) {
             c.path = a.path();
             c.tint = a.tint();
         } else {
-            throw Malformed{"unknown expect kind '" + kind +
+            throw Malformed{"unknown expect kind '" + printable(kind) +
                             "' (text, visible, hidden, frame, screen, tint, bound or unbound)"};
         }
     } else if (name == "print") {
@@ -262,7 +372,7 @@ Command parseLine(const std::vector<Token>& tokens) {
         c.op = Op::Goto;
         c.number = a.whole("a screen number", 1, kScreenMax);
     } else {
-        throw Malformed{"unknown command '" + name + "'"};
+        throw Malformed{"unknown command '" + printable(name) + "'"};
     }
     a.end();
     return c;
@@ -288,7 +398,7 @@ std::string nameOf(const stage::Node& n) {
 }
 
 std::string nothingAt(const std::string& path, const stage::Stage& s) {
-    return "nothing at '" + path + "' on " +
+    return "nothing at '" + printable(path) + "' on " +
            (s.root().name().empty() ? std::string("the stage") : s.root().name());
 }
 
@@ -459,7 +569,8 @@ class Runner {
             }
             case Op::Print: {
                 const stage::Node* n = stage_.find(c.path);
-                out_ << (n ? describe(*n) : c.path + ": " + nothingAt(c.path, stage_)) << '\n';
+                out_ << (n ? describe(*n) : printable(c.path) + ": " + nothingAt(c.path, stage_))
+                     << '\n';
                 return true;
             }
             case Op::Png:
@@ -475,8 +586,8 @@ class Runner {
     }
 
     bool fail(const std::string& what) {
-        err_ << options_.fileName << ':' << current_->line << ": " << current_->source << ": "
-             << what << '\n';
+        err_ << options_.fileName << ':' << current_->line << ": " << shownLine(current_->source)
+             << ": " << what << '\n';
         return false;
     }
 
@@ -485,7 +596,8 @@ class Runner {
         stage::Node* n = stage_.find(c.path);
         if (!n) return fail("expected a visible object, found " + nothingAt(c.path, stage_));
         if (!n->showing())
-            return fail("expected a visible object, found '" + c.path + "' " + visibility(*n));
+            return fail("expected a visible object, found '" + printable(c.path) + "' " +
+                        visibility(*n));
         if (c.op == Op::Press)
             stage_.pressOn(*n);
         else if (c.op == Op::Release)
@@ -512,12 +624,12 @@ class Runner {
             std::error_code ec;
             std::filesystem::create_directories(*options_.pngDir, ec);
             if (ec)
-                return fail("cannot make the PNG folder " + options_.pngDir->string() + ": " +
-                            ec.message());
+                return fail("cannot make the PNG folder " + printable(options_.pngDir->string()) +
+                            ": " + ec.message());
             file = *options_.pngDir / file;
         }
         std::string error;
-        if (!render::writePng(stage_.root(), file.string(), error)) return fail(error);
+        if (!render::writePng(stage_.root(), file.string(), error)) return fail(printable(error));
         return true;
     }
 
@@ -548,10 +660,7 @@ int usage(std::ostream& err, const std::string& program, const std::string& why)
 
 std::string quoted(std::string_view text) {
     std::string s = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') s += '\\';
-        s += c;
-    }
+    appendEscaped(s, text, true);
     return s + '"';
 }
 
@@ -586,7 +695,7 @@ int run(const std::vector<Command>& commands, stage::Stage& stage, const RunOpti
             if (!runner.step(c)) return kExitFailed;
         } catch (const std::exception& e) {
             // The program (or the stage) refused: an undefined screen, a handler that threw.
-            runner.fail(std::string("failed: ") + e.what());
+            runner.fail("failed: " + printable(e.what()));
             return kExitFailed;
         }
     }

@@ -4,6 +4,9 @@
 //
 // Exit codes: 0 every check held, 1 a check (or an input, a screen move, a PNG) failed,
 // 2 a malformed script (a count over the most a script may run among them) or a usage error.
+//
+// A message shows what a line holds with every unprintable byte as \xHH and a backslash doubled
+// (a text's own escapes as written), never raw: a terminal would obey them.
 
 #include <cstdint>
 #include <filesystem>
@@ -95,7 +98,9 @@ int run(const std::vector<Command>& commands, stage::Stage& stage, const RunOpti
 int runText(std::string_view text, stage::Stage& stage, const RunOptions& options,
             std::ostream& out, std::ostream& err);
 
-// A text in the script's own quoting, so that what is printed can be pasted back into a script.
+// A text in the script's own quoting, so that what is printed can be pasted back into a script:
+// a double quote and a backslash escaped, and every byte that is no printable character (a
+// control, a broken UTF-8 sequence) as \xHH, never sent raw to a terminal.
 std::string quoted(std::string_view text);
 
 using MakeProgram = std::function<std::unique_ptr<stage::Program>(stage::Stage&)>;

@@ -1,0 +1,105 @@
+// Where the stage lies in a window, and how the window's pixels and the device's map onto each
+// other: whatever the canvas reports as changed must be repainted whole, however Qt rounds the
+// window's pixels to the device's, and every device pixel of the window must be reachable.
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include <cmath>
+#include <ostream>
+#include <random>
+
+#include "render/placement.h"
+
+namespace {
+
+struct Window {
+    QSize device;
+    double ratio;
+};
+void PrintTo(const Window& w, std::ostream* os) {
+    *os << w.device.width() << "x" << w.device.height() << " at " << w.ratio;
+}
+
+// Wider and taller than the stage's 3:5, of its shape, and device sizes that are no whole
+// multiple of the ratio.
+const Window kWindows[] = {
+    {{480, 800}, 1},       {{700, 800}, 1},     {{750, 2028}, 1.5},   {{1081, 1799}, 3},
+    {{1920, 1080}, 2},     {{601, 1001}, 1.25}, {{1333, 1777}, 1.75}, {{2100, 1900}, 2.625},
+    {{1080, 1800}, 2.625}, {{479, 1201}, 1.5},
+};
+
+// Qt's own way from window pixels to device pixels: each rectangle's corner and size scaled and
+// rounded on their own.
+QRegion asQtScales(const QRegion& window, double ratio) {
+    QRegion out;
+    for (const QRect& r : window) {
+        out += QRect(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)),
+                     QSize(qRound(r.width() * ratio), qRound(r.height() * ratio)));
+    }
+    return out;
+}
+
+class Placement : public ::testing::TestWithParam<Window> {};
+
+TEST_P(Placement, TheStageFitsCentredOnWholeDevicePixels) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    const QRect stage = p.stageRect();
+    EXPECT_TRUE(QRect(QPoint(0, 0), w.device).adjusted(0, 0, 1, 1).contains(stage)) << "spills out";
+    // It fills the window one way.
+    EXPECT_TRUE(std::abs(stage.width() - w.device.width()) <= 1 ||
+                std::abs(stage.height() - w.device.height()) <= 1);
+    // Centred the other: the bars either side differ by at most a pixel.
+    EXPECT_LE(std::abs(stage.left() - (w.device.width() - stage.right() - 1)), 1);
+    EXPECT_LE(std::abs(stage.top() - (w.device.height() - stage.bottom() - 1)), 1);
+}
+
+TEST_P(Placement, WhatChangedIsRepaintedWholeHoweverQtRoundsTheWindow) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    std::mt19937 random(7);
+    auto coordinate = [&](int length) {
+        return std::uniform_int_distribution<int>(0, length - 1)(random);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const int x = coordinate(w.device.width()), y = coordinate(w.device.height());
+        const QRect changed(x, y, 1 + coordinate(w.device.width() - x),
+                            1 + coordinate(w.device.height() - y));
+        const QRegion window = render::windowRegion(changed, p);
+        ASSERT_EQ(asQtScales(window, w.ratio) & changed, QRegion(changed))
+            << "Qt's paint of the window pixels misses some of " << changed.x() << ","
+            << changed.y() << " " << changed.width() << "x" << changed.height();
+        ASSERT_EQ(render::deviceRegion(window, p) & changed, QRegion(changed))
+            << "the paint covers less than it was told";
+    }
+}
+
+TEST_P(Placement, APaintOfTheWholeWindowReachesEveryDevicePixel) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    // Qt's window is its device size over the ratio, rounded; a paint of all of it.
+    const QRect window(0, 0, qRound(w.device.width() / w.ratio),
+                       qRound(w.device.height() / w.ratio));
+    EXPECT_EQ(render::deviceRegion(window, p), QRegion(QRect(QPoint(0, 0), w.device)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Placement, ::testing::ValuesIn(kWindows));
+
+TEST(StagePoint, ABarIsNoStagePointAndTheStagesCornersAre) {
+    const render::Placement p = render::placeStage({900, 800}, 1);  // bars of 210 either side
+    EXPECT_FALSE(render::stagePoint({100, 400}, p));
+    EXPECT_FALSE(render::stagePoint({800, 400}, p));
+    const auto corner = render::stagePoint({210, 0}, p);
+    ASSERT_TRUE(corner);
+    EXPECT_DOUBLE_EQ(corner->x(), 0);
+    const auto inner = render::stagePoint({689.5, 799.5}, p);
+    ASSERT_TRUE(inner);
+    EXPECT_NEAR(inner->x(), 479.5, 1e-9);
+    EXPECT_EQ(render::clampedStagePoint({0, 900}, p), QPointF(0, 800 - 1e-6));
+}
+
+}  // namespace

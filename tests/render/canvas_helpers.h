@@ -9,10 +9,12 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "render/image.h"
 #include "render/painter.h"
+#include "stage/stage.h"
 
 namespace canvastest {
 
@@ -47,6 +49,18 @@ inline QImage fresh(const stage::Node& root, double scale) {
     return render::renderImage(root, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The tree painted straight by paintTree, no canvas keeping or leaving out anything.
+inline QImage painted(const stage::Node& root, double scale) {
+    QImage image(static_cast<int>(std::ceil(stage::kStageWidth * scale - 1e-9)),
+                 static_cast<int>(std::ceil(stage::kStageHeight * scale - 1e-9)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    render::paintTree(painter, root);
+    return image;
+}
+
 // The picture kept by a canvas that has watched the screen for a while may differ from one
 // drawn afresh, by rounding only, where it shows foreground shapes from their sprites. A sprite
 // lays an object's own primitives over transparency before it is laid over the backdrop, where
@@ -59,7 +73,8 @@ inline QImage fresh(const stage::Node& root, double scale) {
 constexpr int kLevels = 3;
 constexpr double kShare = 0.05;
 
-inline ::testing::AssertionResult sameWithin(const QImage& a, const QImage& b) {
+inline ::testing::AssertionResult sameWithin(const QImage& a, const QImage& b, int levels = kLevels,
+                                             double shareAllowed = kShare) {
     if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
     long differing = 0;
     int worst = 0;
@@ -76,9 +91,14 @@ inline ::testing::AssertionResult sameWithin(const QImage& a, const QImage& b) {
         }
     }
     const double share = double(differing) / (double(a.width()) * a.height());
-    if (worst <= kLevels && share <= kShare) return ::testing::AssertionSuccess();
+    if (worst <= levels && share <= shareAllowed) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differing << " pixels differ (" << share * 100
                                          << " %), by up to " << worst << " levels";
+}
+
+// Where nothing can round apart (no sprites): every pixel the same.
+inline ::testing::AssertionResult identical(const QImage& a, const QImage& b) {
+    return sameWithin(a, b, 0, 0);
 }
 
 }  // namespace canvastest

@@ -50,10 +50,15 @@ void layOut(TextLayout& l, const stage::TextStyle& style, const QString& words) 
         glyphs =
             fm.tightBoundingRect(words).translated(l.lines.left(), l.lines.top() + fm.ascent());
     }
-    glyphs.adjust(-kInkSlack, -kInkSlack, kInkSlack, kInkSlack);
-    l.ink = cut ? l.box : l.box.united(glyphs);
-    l.fits = !cut && glyphs.left() + kInkSlack >= l.box.left() &&
-             glyphs.right() - kInkSlack <= l.box.right();
+    l.ink =
+        cut ? l.box : l.box.united(glyphs.adjusted(-kInkSlack, -kInkSlack, kInkSlack, kInkSlack));
+    // A glyph may stand a little proud of its line (the bar of a T flush with a right edge),
+    // which the ink allows for; what must hold is that Qt cuts nothing across and the glyphs
+    // need no more room across than the box has. (A line taller than its box is cut at the
+    // top and bottom of its line spacing, where the glyphs of a number never reach.)
+    l.fits =
+        words.isEmpty() || (l.lines.left() >= l.box.left() && l.lines.right() <= l.box.right() &&
+                            glyphs.width() <= l.box.width());
 }
 
 // Art versions are never reused, so a version names one layout for good; the map is only

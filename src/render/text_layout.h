@@ -15,11 +15,12 @@
 
 namespace render {
 
-// A single-line text too wide for its box is drawn smaller, a pixel size at a time, but never
-// smaller than this: the game's smallest text is 14 units (every label of a screen), and one
-// size below it still reads as a name on a phone held upright, where 11 no longer does. A text
-// that does not fit even so is cut at its box, which the art must not allow.
-inline constexpr int kSmallestShrunkSize = 13;
+// A single-line text too wide for its box (a long name, a team, a big score) is drawn smaller,
+// a pixel size at a time, but never smaller than the game's smallest text, 14 units: below it
+// text stops being readable on a phone held upright, and a shrunk name must read as well as
+// the smallest caption beside it. A text that does not fit even so is cut at its box, which
+// the art must not allow.
+inline constexpr int kSmallestShrunkSize = 14;
 
 struct TextLayout {
     int pixelSize = 0;  // the size it is drawn at: the style's, or smaller to fit

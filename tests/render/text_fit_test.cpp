@@ -21,6 +21,7 @@
 #include "menus/player_records.h"
 #include "menus/squads.h"
 #include "render/text_layout.h"
+#include "scoring/rules.h"
 #include "stage/node.h"
 #include "stage/stage.h"
 #include "tournament/tables.h"
@@ -140,6 +141,15 @@ std::vector<Rule> rules() {
         {{4}, R"(PressToPlay_txt)", pair(players, " to face ", bowlers)},
         {{4}, R"(number_txt)", any(recordLine(2))},
         {{4}, R"(Timer_txt)", any(kFewDigits)},
+        {{4},
+         R"(outcome_txt)",
+         [](const stage::Text&) {
+             Values v{"Wide. Still Free Hit Next Ball", "No Ball. Free Hit On Next Ball",
+                      "Four LegByes scored"};
+             for (int runs : {0, 1, 2, 3, 4, 6})
+                 v.push_back("Batsman scored " + std::string(scoring::runsWord(runs)));
+             return v;
+         }},
         {{4},
          R"((over|batsmanstotalscore|widetotalscore|byetotalscore|legbyetotalscore)_txt)",
          any(kRuns)},
@@ -289,15 +299,12 @@ TEST(TextFit, TheMenuShowsEverySetting) {
         {"gameDisplay_txt", &run.gameArray},
         {"difficultyDisplay_txt", &run.difficultyArray},
     };
+    std::vector<Walked> fields;
+    texts(stage.root(), "", fields);
     for (const auto& [name, list] : displays) {
-        std::vector<Walked> fields;
-        texts(stage.root(), "", fields);
         int found = 0;
         for (const Walked& f : fields) {
-            if (f.path.size() < std::string_view(name).size() ||
-                f.path.compare(f.path.size() - std::string_view(name).size(), std::string::npos,
-                               name) != 0)
-                continue;
+            if (!f.path.ends_with(name)) continue;
             ++found;
             for (const std::string& v : *list) {
                 f.text->setText(v);

@@ -1,5 +1,6 @@
 #include "render/painter.h"
 
+#include "render/text_layout.h"
 #include "stage/changes.h"
 #include "stage/stage.h"
 
@@ -146,32 +147,12 @@ void paintPrimitive(QPainter& p, const stage::Primitive& prim, const Tint& tint)
     }
 }
 
-int qtAlignment(stage::Align align) {
-    switch (align) {
-        case stage::Align::Left:
-            return Qt::AlignLeft;
-        case stage::Align::Centre:
-            return Qt::AlignHCenter;
-        case stage::Align::Right:
-            return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
-
 void paintText(QPainter& p, const stage::Text& text, const Tint& tint) {
     if (text.text().empty()) return;
-    const stage::TextStyle& style = text.style();
-    QFont font(QString::fromStdString(style.font));
-    font.setPixelSize(std::max(1, qRound(style.size)));
-    font.setBold(style.bold);
-    // Grey anti-aliasing everywhere: sub-pixel text on opaque images and grey text in sprites
-    // would make one text look two ways.
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    p.setFont(font);
-    p.setPen(colourOf(style.colour, 1, tint));
-    p.drawText(rectOf(text.box()), qtAlignment(style.align) | Qt::AlignVCenter |
-                                                (style.wrap ? Qt::TextWordWrap : Qt::TextSingleLine),
-               QString::fromStdString(text.text()));
+    const auto layout = layoutOf(text);
+    p.setFont(fontOf(text.style(), layout->pixelSize));
+    p.setPen(colourOf(text.style().colour, 1, tint));
+    p.drawText(layout->box, layout->flags, QString::fromStdString(text.text()));
 }
 
 // --- painting an object ---------------------------------------------------------------------
@@ -467,9 +448,15 @@ struct Canvas::Impl {
         return std::max(kMinSpriteBudget, 4 * static_cast<std::size_t>(backdrop.sizeInBytes()));
     }
 
+    // A text's glyphs may reach past its box (the hook of a J, an accent): its damage and what
+    // may hide it are all it inks.
     QRect deviceBox(const stage::DrawItem& item) const {
-        const QRectF r(item.box.x * scale, item.box.y * scale, item.box.w * scale,
-                       item.box.h * scale);
+        stage::Rect box = item.box;
+        if (item.node->kind() == stage::NodeKind::Text) {
+            const QRectF ink = layoutOf(static_cast<const stage::Text&>(*item.node))->ink;
+            box = item.matrix.mapRect(stage::Rect{ink.x(), ink.y(), ink.width(), ink.height()});
+        }
+        const QRectF r(box.x * scale, box.y * scale, box.w * scale, box.h * scale);
         return r.adjusted(-1, -1, 1, 1).toAlignedRect() & stageRect();
     }
 

@@ -15,6 +15,7 @@
 
 #include "render/image.h"
 #include "render/painter.h"
+#include "stage/stage.h"
 
 namespace canvastest {
 
@@ -49,10 +50,10 @@ inline QImage fresh(const stage::Node& root, double scale) {
     return render::renderImage(root, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// The tree painted straight into an image of the stage's size at `scale`, keeping nothing: what a
-// canvas must show, found without a canvas.
-inline QImage paintedAfresh(const stage::Node& root, double scale) {
-    QImage image(QSize(int(std::ceil(480 * scale - 1e-9)), int(std::ceil(800 * scale - 1e-9))),
+// The tree painted straight by paintTree, no canvas keeping or leaving out anything.
+inline QImage painted(const stage::Node& root, double scale) {
+    QImage image(static_cast<int>(std::ceil(stage::kStageWidth * scale - 1e-9)),
+                 static_cast<int>(std::ceil(stage::kStageHeight * scale - 1e-9)),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
@@ -118,6 +119,11 @@ inline ::testing::AssertionResult sameWithin(const QImage& a, const QImage& b, i
     if (worst <= levels && share <= shareAllowed) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differing << " pixels differ (" << share * 100
                                          << " %), by up to " << worst << " levels";
+}
+
+// Where nothing can round apart (no sprites): every pixel the same.
+inline ::testing::AssertionResult identical(const QImage& a, const QImage& b) {
+    return sameWithin(a, b, 0, 0);
 }
 
 }  // namespace canvastest

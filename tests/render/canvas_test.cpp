@@ -43,7 +43,7 @@ std::shared_ptr<stage::Clip> tree() {
     stage::TextStyle style;
     style.colour = 0xFFFFFF;
     style.size = 16;
-    part.add(stage::text("t_txt", {0, 120, 160, 44}, style, "Batsman scored Four runs"));
+    part.add(stage::text("t_txt", {0, 120, 200, 44}, style, "Batsman scored Four runs"));
     return root;
 }
 
@@ -92,12 +92,9 @@ const KeepCase kCases[] = {
     {"stroke_width", primitive([](stage::Primitive& p) { p.stroke->width = 5; })},
     {"stroke_alpha", primitive([](stage::Primitive& p) { p.stroke->alpha = 0.4; })},
     {"text_words", [](stage::Clip& r) { textOf(r).setText("Batsman scored Six runs"); }},
-    {"text_box",
-     [](stage::Clip& r) {
-         textOf(r).setBox({10, 120, 160, 44});
-     }},
+    {"text_box", [](stage::Clip& r) { textOf(r).setBox({10, 120, 200, 44}); }},
     {"text_font", [](stage::Clip& r) { textOf(r).style().font = "DejaVu Sans Mono"; }},
-    {"text_size", [](stage::Clip& r) { textOf(r).style().size = 18; }},
+    {"text_size", [](stage::Clip& r) { textOf(r).style().size = 14; }},
     {"text_bold", [](stage::Clip& r) { textOf(r).style().bold = true; }},
     {"text_colour", [](stage::Clip& r) { textOf(r).style().colour = 0xFFCC00; }},
     {"text_align", [](stage::Clip& r) { textOf(r).style().align = stage::Align::Right; }},
@@ -257,3 +254,45 @@ TEST(Canvas, AtAnOffsetEverySyncReportsTheWindowsPixels) {
 }
 
 }  // namespace
+
+// A glyph may reach past its text's box: the hook of a J hangs to the left of where its line
+// starts. What the old words inked must be mended when the words change, and a cover that hides
+// the box but not the hook must not hide the text, at every ratio.
+class InkPastTheBox : public ::testing::TestWithParam<double> {};
+
+std::shared_ptr<stage::Clip> inkTree() {
+    auto root = stage::clip("root");
+    root->add(stage::shape("field", {stage::rect(0, 0, 480, 800, stage::solid(0x12263A))}));
+    stage::TextStyle style;
+    style.size = 18;
+    style.bold = true;
+    style.colour = 0xFFFFFF;
+    root->add(stage::text("name_txt", {60, 100, 300, 28}, style, "Jayant Kolhatkar"));
+    root->add(stage::text("under_txt", {60, 300, 300, 28}, style, "Jolly"));
+    root->add(stage::shape("cover", {stage::rect(59, 299, 302, 30, stage::solid(0x203040))}));
+    return root;
+}
+
+TEST_P(InkPastTheBox, NewWordsLeaveNothingOfTheOld) {
+    const double scale = GetParam();
+    auto root = inkTree();
+    root->find("cover")->hide();
+    Window window(scale);
+    window.show(*root);
+    static_cast<stage::Text&>(*root->find("name_txt")).setText("Mohan Dev");
+    window.show(*root);
+    EXPECT_TRUE(canvastest::identical(window.image, canvastest::painted(*root, scale)));
+}
+
+TEST_P(InkPastTheBox, ACoverOverTheBoxAloneHidesNothing) {
+    const double scale = GetParam();
+    auto root = inkTree();
+    Window window(scale);
+    window.show(*root);
+    EXPECT_TRUE(canvastest::identical(window.image, canvastest::painted(*root, scale)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, InkPastTheBox, ::testing::Values(1.0, 2.0, 3.0),
+                         [](const auto& info) {
+                             return "ratio_" + std::to_string(int(info.param));
+                         });

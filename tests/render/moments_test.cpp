@@ -125,10 +125,10 @@ TEST(FirstPaint, EqualsTheTreePaintedWhole) {
         const auto run = moments::reach(moment);
         for (const double scale : {1.0, 1.5, 2.625, 3.0}) {
             SCOPED_TRACE(scale);
-            canvastest::paintedAfresh(run->stage().root(), scale);
+            canvastest::painted(run->stage().root(), scale);
             Window window(scale);
             window.show(run->stage().root());
-            const QImage whole = canvastest::paintedAfresh(run->stage().root(), scale);
+            const QImage whole = canvastest::painted(run->stage().root(), scale);
             if (scale == 1) {
                 EXPECT_EQ(canvastest::difference(window.image, whole), "");
             } else {

@@ -163,8 +163,10 @@ void addBattingScoreboard(Clip& root) {
         p.add(art({x, top, w, 22}, 14, colour::kMuted, true, a, t));
     };
     head(34, 150, "BATSMAN", Align::Left);
-    head(188, 118, "BOWLER", Align::Left);
-    head(306, 42, "R", Align::Right);
+    // The bowler's column is wide enough for the longest bowler's name at the smallest text
+    // size; the runs column keeps room for three figures.
+    head(188, 124, "BOWLER", Align::Left);
+    head(312, 36, "R", Align::Right);
     head(350, 40, "B", Align::Right);
     head(394, 60, "SR", Align::Right);
     for (int n = 1; n <= 11; ++n) {
@@ -174,9 +176,9 @@ void addBattingScoreboard(Clip& root) {
         if (n > 2) marker.hide();
         p.add(field("scoreboardBatsman" + num(n) + "_txt", {34, y, 154, rowH}, 14, colour::kWhite,
                     false, Align::Left, "Batsman " + num(n), kCondensed));
-        p.add(field("scoreboardBowler" + num(n) + "_txt", {188, y, 118, rowH}, 14, colour::kMuted,
+        p.add(field("scoreboardBowler" + num(n) + "_txt", {188, y, 124, rowH}, 14, colour::kMuted,
                     false, Align::Left, " ", kCondensed));
-        p.add(field("scoreboardbatsmans" + num(n) + "totalscore_txt", {306, y, 42, rowH}, 15,
+        p.add(field("scoreboardbatsmans" + num(n) + "totalscore_txt", {312, y, 36, rowH}, 15,
                     colour::kWhite, true, Align::Right, "0"));
         p.add(field("scoreboardbatsmans" + num(n) + "totalballs_txt", {350, y, 40, rowH}, 14,
                     colour::kMuted, false, Align::Right, "0"));

@@ -237,17 +237,54 @@ struct Sprite {
 class SpriteCache {
   public:
     // `toDevice` maps stage coordinates to device pixels of the stage's image.
-    const Sprite& get(const stage::DrawItem& item, const QTransform& toDevice) {
-        const QTransform t = toQt(item.matrix) * toDevice;
-        const SpriteKey key{item.art, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(),
-                            item.tint.has_value(), item.tint.value_or(0), unit(item.alpha)};
-        auto it = sprites_.find(key);
-        if (it == sprites_.end()) {
-            it = sprites_.emplace(key, make(item, toDevice, t)).first;
-            bytes_ += static_cast<std::size_t>(it->second.image.sizeInBytes());
+    // The sprites of several items at once: those not kept yet are painted side by side on
+    // Qt's thread pool (a panel coming into view is a hundred sprites in one frame).
+    std::vector<const Sprite*> getAll(const std::vector<const stage::DrawItem*>& items,
+                                      const QTransform& toDevice) {
+        std::vector<const Sprite*> out(items.size(), nullptr);
+        std::vector<std::size_t> missing;
+        std::vector<SpriteKey> keys(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            keys[i] = keyOf(*items[i], toDevice);
+            const auto it = sprites_.find(keys[i]);
+            if (it == sprites_.end()) {
+                // One item may stand for another of the same look and place; made once.
+                if (std::none_of(missing.begin(), missing.end(),
+                                 [&](std::size_t m) { return keys[m] == keys[i]; }))
+                    missing.push_back(i);
+                continue;
+            }
+            it->second.lastUse = uses_;
+            out[i] = &it->second;
         }
-        it->second.lastUse = uses_;
-        return it->second;
+        if (!missing.empty()) {
+            // A shape works out its boxes when first asked, here, not in the threads.
+            for (const std::size_t m : missing) items[m]->node->ownBounds();
+            std::vector<Sprite> made(missing.size());
+            std::latch done(static_cast<std::ptrdiff_t>(missing.size()));
+            for (std::size_t m = 1; m < missing.size(); ++m) {
+                QThreadPool::globalInstance()->start([&, m] {
+                    const stage::DrawItem& item = *items[missing[m]];
+                    made[m] = make(item, toDevice, toQt(item.matrix) * toDevice);
+                    done.count_down();
+                });
+            }
+            const stage::DrawItem& first = *items[missing[0]];
+            made[0] = make(first, toDevice, toQt(first.matrix) * toDevice);
+            done.count_down();
+            done.wait();
+            for (std::size_t m = 0; m < missing.size(); ++m) {
+                auto it = sprites_.emplace(keys[missing[m]], std::move(made[m])).first;
+                bytes_ += static_cast<std::size_t>(it->second.image.sizeInBytes());
+            }
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (out[i]) continue;
+                Sprite& sprite = sprites_.at(keys[i]);
+                sprite.lastUse = uses_;
+                out[i] = &sprite;
+            }
+        }
+        return out;
     }
 
     // Once a paint is done: a sprite not used for a while goes (a moving figure leaves one
@@ -286,6 +323,12 @@ class SpriteCache {
     std::size_t bytes() const { return bytes_; }
 
   private:
+    static SpriteKey keyOf(const stage::DrawItem& item, const QTransform& toDevice) {
+        const QTransform t = toQt(item.matrix) * toDevice;
+        return SpriteKey{item.art, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(),
+                         item.tint.has_value(), item.tint.value_or(0), unit(item.alpha)};
+    }
+
     static Sprite make(const stage::DrawItem& item, const QTransform& toDevice,
                        const QTransform& t) {
         const auto own = item.node->ownBounds();
@@ -313,12 +356,13 @@ class SpriteCache {
 // under on every delivery, does not go back and forth.
 constexpr std::int64_t kSettleSyncs = 90;
 constexpr std::size_t kMinSpriteBudget = 32u << 20;
-constexpr int kMaxBands = 4;
+constexpr int kMaxBands = 8;
 constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
 // The most of the stage's pixels that settle into the backdrop in one sync.
 constexpr double kSettlingShare = 0.08;
-// Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band).
-constexpr double kPixelsPerBand = 480.0 * 800 * 1.5;
+// Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band, painted
+// unclipped; a phone's 1080 x 1800 is five).
+constexpr double kPixelsPerBand = 480.0 * 800 * 1.01;
 
 // What one more box to mend costs beside its pixels: a pass over the items under it and Qt's
 // set-up for each, worth painting about this many pixels more.
@@ -574,7 +618,8 @@ struct Canvas::Impl {
         if (damage.isEmpty()) return {};
         // A new screen: nearly everything is new, and drawing it afresh is the same work with
         // nothing kept to sort out.
-        if (2 * changes > now.size() && areaOf(damage.boundingRect()) > 0.5 * areaOf(stageRect()))
+        if (10 * changes > 9 * now.size() &&
+            areaOf(damage.boundingRect()) > 0.5 * areaOf(stageRect()))
             return rebuild(std::move(now), std::move(nowBoxes));
 
         // The foreground: what changed lately and everything over it that it may show through.
@@ -663,12 +708,18 @@ struct Canvas::Impl {
         };
         // The sprites are made here, before the bands: they only read them.
         std::vector<const Sprite*> spriteOf(items.size(), nullptr);
+        std::vector<std::size_t> wanted;
+        std::vector<const stage::DrawItem*> wantedItems;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!foreground[i] || straight(i)) continue;
             if (std::any_of(local.begin(), local.end(),
-                            [&](const QRect& r) { return boxes[i].intersects(r); }))
-                spriteOf[i] = &sprites.get(items[i], toDevice());
+                            [&](const QRect& r) { return boxes[i].intersects(r); })) {
+                wanted.push_back(i);
+                wantedItems.push_back(&items[i]);
+            }
         }
+        const std::vector<const Sprite*> found = sprites.getAll(wantedItems, toDevice());
+        for (std::size_t k = 0; k < wanted.size(); ++k) spriteOf[wanted[k]] = found[k];
         // A box at a time, so that the primitives beside a box are passed over, not clipped.
         inBands(target, local, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
             p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -38,7 +38,7 @@ class StageWindow::Peephole : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        game_.paintStage(painter, inGame(), event->region().translated(inGame()));
+        game_.paintStage(painter, *this, inGame(), event->region().translated(inGame()));
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) game_.fingerDown(event->position() + inGame());
@@ -166,17 +166,21 @@ std::optional<stage::Point> StageWindow::toStage(QPointF widgetPoint) const {
 
 void StageWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintStage(painter, QPoint(0, 0), event->region());
+    paintStage(painter, *this, QPoint(0, 0), event->region());
 }
 
-void StageWindow::paintStage(QPainter& painter, QPoint origin, const QRegion& area) {
+void StageWindow::paintStage(QPainter& painter, const QWidget& painting, QPoint origin,
+                             const QRegion& area) {
     const render::Placement p = placement();
     canvas_.place(p.origin, p.scale);
     // Whatever changed since the last frame (input, a timer) is painted now where this paint
-    // reaches, and asked for where it does not.
+    // reaches, and asked for where it does not: of the widget painting, and of every other
+    // widget that shows the stage there (a peephole over the window, the window under one).
     const QRegion changed = canvas_.sync(stage_.root());
-    if (!changed.isEmpty())
-        invalidate(render::windowRegion(changed - render::deviceRegion(area, p), p));
+    if (!changed.isEmpty()) {
+        invalidate(render::windowRegion(changed, p), &painting,
+                   render::windowRegion(changed - render::deviceRegion(area, p), p));
+    }
 
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / p.ratio, 1 / p.ratio) *
@@ -191,9 +195,11 @@ void StageWindow::syncPicture() {
     invalidate(render::windowRegion(canvas_.sync(stage_.root()), p));
 }
 
-void StageWindow::invalidate(const QRegion& changed) {
+void StageWindow::invalidate(const QRegion& changed, const QWidget* painting,
+                             const QRegion& restOfPainting) {
     if (changed.isEmpty()) return;
-    update(changed);
+    const QRegion mine = painting == this ? restOfPainting : changed;
+    if (!mine.isEmpty()) update(mine);
     // A peephole is a widget of its own over the window: it is repainted only where the
     // stage under it changed.
     for (const Overlay& o : overlays_) {
@@ -201,7 +207,7 @@ void StageWindow::invalidate(const QRegion& changed) {
         for (const auto& peephole : o.window->peepholes()) {
             if (!peephole || !peephole->isVisible()) continue;
             const QRect inGame(peephole->inGame(), peephole->size());
-            const QRegion under = changed & inGame;
+            const QRegion under = (peephole == painting ? restOfPainting : changed) & inGame;
             if (!under.isEmpty()) peephole->update(under.translated(-inGame.topLeft()));
         }
     }

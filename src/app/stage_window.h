@@ -61,8 +61,10 @@ class StageWindow : public QWidget {
     QPointF offset() const;
     // Brings the kept picture up to date with the stage and asks for a paint of what changed.
     void syncPicture();
-    // Asks for a paint of window pixels, in the window and in the peepholes over it.
-    void invalidate(const QRegion& changed);
+    // Asks for a paint of window pixels, in the window and in the peepholes over it; of the
+    // widget that is painting now (if any), only for `restOfPainting`, what its paint misses.
+    void invalidate(const QRegion& changed, const QWidget* painting = nullptr,
+                    const QRegion& restOfPainting = {});
 
     // A finger's touch events at `offset` of the window; false for an event that is not one.
     bool touch(QEvent* event, QPointF offset);
@@ -70,9 +72,9 @@ class StageWindow : public QWidget {
     void fingerUp(QPointF widgetPoint);
     void tick();
     void scheduleTick();
-    // Paints `area` (window pixels) as the window shows it, into a painter whose origin is at
-    // `origin` of the window.
-    void paintStage(QPainter& painter, QPoint origin, const QRegion& area);
+    // Paints `area` (window pixels) as the window shows it, into the painter of `painting` (the
+    // window or a peephole over it), whose origin is at `origin` of the window.
+    void paintStage(QPainter& painter, const QWidget& painting, QPoint origin, const QRegion& area);
     void placeOverlays();
     void placePeepholes();
 

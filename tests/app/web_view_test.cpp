@@ -123,6 +123,13 @@ TEST_F(RealAdBar, TheGamesCloseControlShowsAboveThePageAndTakesTheFinger) {
     EXPECT_TRUE(waitFor([&] { return !hole->isVisible(); }));
 }
 
+// The player quits with the bar up and the game's control above it: the window goes, and its
+// parts go with it while it is still whole (the sanitizer reads any call on a window half gone).
+TEST_F(RealAdBar, TheWindowGoesWhileTheGamesCloseControlShowsAboveThePage) {
+    ASSERT_NE(gamesCloseControl(), nullptr);
+    EXPECT_TRUE(window.close());
+}
+
 TEST_F(RealAdBar, AStoreLinkTheFingerTapsInThePageIsOpenedOnce) {
     server.pages["/link.html"] =
         "<html><body style='margin:0'><a href='market://details?id=tapped'"

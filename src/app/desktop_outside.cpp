@@ -1,11 +1,16 @@
 #include "app/desktop_outside.h"
 
+#include <QApplication>
+#include <QAuthenticator>
 #include <QBuffer>
 #include <QByteArray>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QString>
 #include <QStringList>
@@ -20,6 +25,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <unistd.h>
@@ -111,11 +117,16 @@ std::string text(const QUrl& url) {
     return url.toString().toStdString();
 }
 
-// Lays the page out at the stage's width, however large the stage shows.
+// Lays the page out at the stage's width, however large the stage shows, tells of each tap the
+// player makes on the page, and keeps the page's pop-ups from swallowing a tap meant for
+// something else.
 class AdView : public QWebEngineView {
   public:
     using QWebEngineView::QWebEngineView;
     double stageWidth = stage::kStageWidth;
+    // A finger or the mouse went down on the page, or on one of its pop-ups. The page's own
+    // scripts cannot make one: only the window system's input reaches the view's widgets.
+    std::function<void()> onTap;
 
     void fitZoom() {
         if (stageWidth > 0 && width() > 0) {
@@ -132,6 +143,13 @@ class AdView : public QWebEngineView {
     // the window. It is turned away as it is about to show: never modal, never on the screen,
     // and refused as soon as the event loop comes round.
     void childEvent(QChildEvent* event) override {
+        // The page's surface, which takes the player's input, and its pop-ups are widgets of the
+        // view's own.
+        if (event->added()) {
+            if (auto* widget = qobject_cast<QWidget*>(event->child())) {
+                widget->installEventFilter(this);
+            }
+        }
         if (event->polished()) {
             if (auto* dialog = qobject_cast<QDialog*>(event->child())) {
                 dialog->setWindowModality(Qt::NonModal);
@@ -140,6 +158,55 @@ class AdView : public QWebEngineView {
             }
         }
         QWebEngineView::childEvent(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        const bool popUp = widget->windowType() == Qt::Popup;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                const auto* press = static_cast<QMouseEvent*>(event);
+                if (popUp && QApplication::activePopupWidget() == widget &&
+                    !widget->rect().contains(press->position().toPoint())) {
+                    passPopUp(widget, *press);
+                    return true;
+                }
+                tapped();
+                break;
+            }
+            case QEvent::TouchBegin:
+                tapped();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    void tapped() {
+        if (onTap) onTap();
+    }
+
+    // While a pop-up of the page shows it holds the pointer, and a press anywhere outside it
+    // would only close it: the player's tap on the game's close control above the page would
+    // be lost. The press closes the pop-up and goes on to what lies under it, as a desktop
+    // does that hands such a press on (the engine is asked not to hand it on a second time).
+    void passPopUp(QWidget* popUp, const QMouseEvent& press) {
+        popUp->setAttribute(Qt::WA_NoMouseReplay);
+        popUp->close();
+        if (QApplication::activePopupWidget()) return;
+        const QPoint at = press.globalPosition().toPoint();
+        // The view's own window lies over the game's, the control above the page within it.
+        QWidget* under = window()->geometry().contains(at) ? window() : QApplication::widgetAt(at);
+        QWindow* target = under ? under->window()->windowHandle() : nullptr;
+        if (!target) return;
+        const QPointF local = target->mapFromGlobal(press.globalPosition());
+        QMouseEvent again(press.type(), local, local, press.globalPosition(), press.button(),
+                          press.buttons(), press.modifiers(), press.pointingDevice());
+        QCoreApplication::sendEvent(target, &again);
     }
 };
 
@@ -169,6 +236,16 @@ class AdPage : public QWebEnginePage {
         connect(this, &QWebEnginePage::quotaRequested, this,
                 [](QWebEngineQuotaRequest request) { request.reject(); });
 #endif
+        // The player has no credentials for the ad network. Left as it comes, the request is
+        // answered with an empty name and password, the server refuses them, and the engine
+        // asks again, several times a second for as long as the bar shows: a null answer
+        // gives up instead.
+        connect(this, &QWebEnginePage::authenticationRequired, this,
+                [](const QUrl&, QAuthenticator* credentials) { *credentials = QAuthenticator(); });
+        connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+                [](const QUrl&, QAuthenticator* credentials, const QString&) {
+                    *credentials = QAuthenticator();
+                });
     }
     std::function<bool(const QUrl&)> onNavigation;
 
@@ -205,6 +282,16 @@ void prepareWebEngine() {
     banner.setSyntax(QWebEngineUrlScheme::Syntax::Host);
     banner.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
     QWebEngineUrlScheme::registerScheme(banner);
+    // The engine starts a helper process for sound, and for a page's request for the microphone
+    // even when the request is refused, and keeps it for the rest of the run (some 55 MB); told
+    // so, it ends the helper once nothing has used it for a second, and starts it again when
+    // needed.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--audio-service-quit-timeout-ms")) {
+        if (!flags.isEmpty()) flags += ' ';
+        flags += "--audio-service-quit-timeout-ms=1000";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
 }
 
 // --- the web view -------------------------------------------------------------------------------
@@ -221,30 +308,27 @@ DesktopWebView::DesktopWebView(StageWindow* host) : host_(host) {
     QObject::connect(page, &QObject::destroyed, [profile] { delete profile; });
     page->onNavigation = [this](const QUrl& url) { return navigates(url); };
     view->setPage(page);
+    view->onTap = [this] { sinceTap_.start(); };
     view_ = view;
     page_ = page;
 
     QObject::connect(page, &QWebEnginePage::urlChanged, &connections_, [this](const QUrl& url) {
-        if (viewCanLoad(url.scheme())) reportLocationChange(text(url));
+        if (viewCanLoad(url.scheme())) pageAt(text(url), false);
     });
     QObject::connect(page, &QWebEnginePage::loadingChanged, &connections_,
                      [this, view](const QWebEngineLoadingInfo& info) {
-                         switch (info.status()) {
-                             case QWebEngineLoadingInfo::LoadStartedStatus:
-                                 // The view never gets to such a location, so the start of
-                                 // the move is the only word of it.
-                                 if (!viewCanLoad(info.url().scheme())) {
-                                     reportLocationChange(text(info.url()));
-                                 }
-                                 break;
-                             case QWebEngineLoadingInfo::LoadSucceededStatus:
-                                 view->fitZoom();
-                                 break;
-                             case QWebEngineLoadingInfo::LoadFailedStatus:
-                                 reportLoadError(location());
-                                 break;
-                             case QWebEngineLoadingInfo::LoadStoppedStatus:
-                                 break;
+                         const bool ended =
+                             info.status() == QWebEngineLoadingInfo::LoadStoppedStatus ||
+                             info.status() == QWebEngineLoadingInfo::LoadFailedStatus;
+                         if (ended && !viewCanLoad(info.url().scheme())) {
+                             // The view never gets to such a location, so the end of the move is
+                             // the only word of it; a redirect there has no start of its own to
+                             // tell of it.
+                             pageAt(text(info.url()), false);
+                         } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+                             pageAt(location(), true);
+                         } else if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
+                             view->fitZoom();
                          }
                      });
 }
@@ -262,6 +346,28 @@ DesktopWebView::~DesktopWebView() {
 // the game alone decides what is opened outside.
 bool DesktopWebView::navigates(const QUrl& url) {
     return !disposed_ && viewCanLoad(url.scheme());
+}
+
+bool DesktopWebView::takeTap() {
+    const bool stands = sinceTap_.isValid() && sinceTap_.elapsed() <= kTapGraceMs;
+    sinceTap_.invalidate();
+    return stands;
+}
+
+void DesktopWebView::pageAt(const std::string& location, bool failed) {
+    if (disposed_) return;
+    std::string told = location;
+    if (menus::opensOutside(location) && !takeTap()) {
+        // Not the player's doing: nothing goes outside. A bar the page asks to close still
+        // closes.
+        if (!menus::asksToClose(location)) return;
+        told = std::string(menus::kCloseMarker);
+    }
+    if (failed) {
+        reportLoadError(told);
+    } else {
+        reportLocationChange(told);
+    }
 }
 
 void DesktopWebView::attach(const stage::Rect& area) {

@@ -140,6 +140,10 @@ StageWindow::StageWindow(stage::Stage& stage, QWidget* parent) : QWidget(parent)
 StageWindow::~StageWindow() {
     if (auto* outside = dynamic_cast<DesktopOutside*>(&stage_.webViews()))
         outside->setHost(nullptr);
+    // The overlays' windows go while this one is still whole: their peepholes call on it, and
+    // left to QWidget's own end they would still hear events (the activation moving on) from a
+    // window half gone.
+    for (const Overlay& o : overlays_) delete o.window.data();
 }
 
 render::Placement StageWindow::placement() const {

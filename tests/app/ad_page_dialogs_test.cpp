@@ -8,13 +8,17 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,39 +27,57 @@
 
 namespace {
 
+using testing_app::commandLine;
 using testing_app::RealAdBar;
 using testing_app::waitFor;
 
-// Notes every window that would hold the player: a modal one, or a dialog on the screen. Each
-// is closed at once, so that a test that meets one goes on and fails rather than hangs.
-class DialogWatch {
+// Notes every window the web view shows while it watches, as it shows (a window up for a
+// moment is seen too): any top-level window but the game's own that comes on the screen, and
+// any that is modal. A dialog the view turns away (never on the screen, never modal) is not
+// one. Each is closed at once, so that a test that meets one goes on and fails rather than
+// hangs.
+class WindowWatch : public QObject {
   public:
-    DialogWatch() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-        timer_.start();
-    }
+    explicit WindowWatch(const QWidget& game) : game_(game) { qApp->installEventFilter(this); }
+    ~WindowWatch() override { qApp->removeEventFilter(this); }
     std::vector<std::string> seen;
 
-  private:
-    void look() {
-        bool dialogShows = false;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(w);
-            if (!dialog || !dialog->isVisible()) continue;
-            if (!dialog->testAttribute(Qt::WA_DontShowOnScreen) || dialog->isModal()) {
-                note(dialog->metaObject()->className());
-                dialogShows = true;
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            if (!widget->isWindow() || ours(*widget)) return false;
+            if (widget->testAttribute(Qt::WA_DontShowOnScreen) && !widget->isModal()) return false;
+            note(widget->metaObject()->className());
+            QPointer<QWidget> shown = widget;
+            QMetaObject::invokeMethod(
+                this,
+                [shown] {
+                    if (auto* dialog = qobject_cast<QDialog*>(shown.data())) dialog->reject();
+                    if (shown) shown->close();
+                },
+                Qt::QueuedConnection);
+        } else if (auto* window = qobject_cast<QWindow*>(watched)) {
+            // A window of the engine's own, with no widget in it.
+            if (window->isTopLevel() && !window->inherits("QWidgetWindow") &&
+                !window->inherits("QQuickWindow")) {
+                note(window->metaObject()->className());
             }
-            dialog->reject();
         }
-        if (!dialogShows && QGuiApplication::modalWindow()) note("a modal window");
+        if (QGuiApplication::modalWindow()) note("a modal window");
+        return false;
+    }
+
+  private:
+    // The game's window, and the window it lays the ad bar's view in.
+    bool ours(const QWidget& window) const {
+        return &window == &game_ || window.parentWidget() == &game_;
     }
     void note(const std::string& what) {
         if (seen.empty() || seen.back() != what) seen.push_back(what);
     }
 
-    QTimer timer_;
+    const QWidget& game_;
 };
 
 struct DialogCase {
@@ -120,7 +142,7 @@ const DialogCase kDialogCases[] = {
 };
 
 struct HoldingPage : testing_app::RealAdBar, ::testing::WithParamInterface<DialogCase> {
-    DialogWatch watch;
+    WindowWatch watch{window};
 };
 
 TEST_P(HoldingPage, NeverHoldsTheWindow) {
@@ -155,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, HoldingPage, ::testing::ValuesIn(kDialogCases),
 // The page of a careless network: asks whether to leave, and then, on the player's tap, asks to
 // close the ad bar. The close goes through.
 TEST_F(RealAdBar, APageThatAsksBeforeItIsLeftStillCloses) {
-    DialogWatch watch;
+    WindowWatch watch(window);
     server.pages["/page.html"] =
         "<html><body style='margin:0'><script>window.onbeforeunload = function (e) {"
         " e.preventDefault(); e.returnValue = 'Stay?'; return 'Stay?'; };</script>"
@@ -165,5 +187,111 @@ TEST_F(RealAdBar, APageThatAsksBeforeItIsLeftStillCloses) {
     ASSERT_TRUE(tapUntil([&] { return view()->disposed(); }));
     EXPECT_EQ(watch.seen, std::vector<std::string>{});
 }
+
+// Whatever the page holds open over itself, the game's close control takes the player's first
+// tap, delivered as the window system delivers it.
+struct PopUpCase {
+    const char* name;
+    const char* page;
+    Qt::MouseButton opensWith;
+};
+
+void PrintTo(const PopUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const PopUpCase kPopUps[] = {
+    {"ListOfChoices",
+     "<html><body style='margin:0'><select style='width:480px;height:800px'>"
+     "<option>one</option><option>two</option><option>three</option></select></body></html>",
+     Qt::LeftButton},
+    {"Menu", "<html><body style='margin:0'><p style='height:800px'>win</p></body></html>",
+     Qt::RightButton},
+};
+
+struct PageWithAPopUp : testing_app::RealAdBar, ::testing::WithParamInterface<PopUpCase> {};
+
+TEST_P(PageWithAPopUp, TheGamesCloseControlTakesTheFirstTap) {
+    const PopUpCase& c = GetParam();
+    server.pages["/page.html"] = c.page;
+    ASSERT_TRUE(show("/page.html"));
+    QWidget* close = gamesCloseControl();
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        QTest::mouseClick(surface(), c.opensWith, {}, QPoint(240, 400));
+        QTest::qWait(200);
+        return QApplication::activePopupWidget() != nullptr;
+    })) << "the page's pop-up never opened";
+
+    testing_app::clickThroughTheWindow(close);
+    EXPECT_TRUE(view()->disposed()) << "at the first tap";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageWithAPopUp, ::testing::ValuesIn(kPopUps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The engine's helper processes that a request for the microphone or the camera starts.
+std::vector<std::string> captureHelpers() {
+    std::vector<std::string> found;
+    for (const int pid : testing_app::gameAndHelpers()) {
+        const QByteArray command = commandLine(pid);
+        if (command.contains("--utility-sub-type=audio.") ||
+            command.contains("--utility-sub-type=video_capture.")) {
+            found.push_back(command.left(command.indexOf(" --lang")).toStdString());
+        }
+    }
+    return found;
+}
+
+TEST_F(RealAdBar, APermissionRefusedLeavesNoHelperProcessBehindTheBar) {
+    server.pages["/page.html"] = kPermissions;
+    ASSERT_TRUE(show("/page.html"));
+    ASSERT_TRUE(waitFor([&] { return title() == "answered denied rejected rejected"; }, 5000))
+        << "at " << title();
+    QWidget* close = gamesCloseControl();
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    ASSERT_TRUE(view()->disposed());
+    EXPECT_TRUE(waitFor([&] { return captureHelpers().empty(); }, 5000))
+        << "still running: " << ::testing::PrintToString(captureHelpers());
+}
+
+// A page whose resources want a password the player does not have: each is asked for once,
+// however long the bar shows.
+struct FailingResourceCase {
+    const char* name;
+    QByteArray page;  // the page that asks for /locked; none: the page itself is /locked
+};
+
+void PrintTo(const FailingResourceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FailingResourceCase kFailingResources[] = {
+    {"Page", {}},
+    {"Picture", "<html><body><img src='/locked'></body></html>"},
+    {"Frame", "<html><body><iframe src='/locked'></iframe></body></html>"},
+};
+
+struct FailingResource : testing_app::RealAdBar,
+                         ::testing::WithParamInterface<FailingResourceCase> {};
+
+TEST_P(FailingResource, IsAskedForOnce) {
+    const FailingResourceCase& c = GetParam();
+    server.replies["/locked"] =
+        "HTTP/1.0 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"prizes\"\r\n"
+        "Content-Type: text/html\r\nContent-Length: 5\r\nConnection: close\r\n\r\nsorry";
+    server.pages["/page.html"] = c.page;
+    view()->load(server.url(c.page.isEmpty() ? "/locked" : "/page.html"));
+    ASSERT_TRUE(waitFor([&] { return server.served("GET /locked HTTP/1.1"); }));
+    QTest::qWait(1500);
+    EXPECT_EQ(std::count(server.requestLines.begin(), server.requestLines.end(),
+                         QByteArray("GET /locked HTTP/1.1")),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FailingResource, ::testing::ValuesIn(kFailingResources),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,27 +2,35 @@
 // What the tests of the real web view share: a small HTTP server of their own on 127.0.0.1 that
 // serves fixed pages (or any reply a test writes), a link opener that records what the game
 // asks it to open, a wait on the event loop, and the game in a real window with the ad bar open
-// over its squad screen.
+// over its squad screen; and the helper processes the web engine starts.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
+#include <QWindow>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +122,46 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 20000) {
         QTest::qWait(20);
     }
     return true;
+}
+
+// The game and every process it has started, and their children in turn (the web engine's
+// zygotes, their page processes and the engine's other helpers).
+inline std::vector<int> gameAndHelpers() {
+    std::map<int, int> parentOf;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const int pid = entry.toInt(&isPid);
+        if (!isPid) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its bracket.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1) parentOf[pid] = fields[1].toInt();
+    }
+    std::set<int> tree{::getpid()};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [pid, parent] : parentOf) {
+            if (tree.count(parent) && tree.insert(pid).second) grew = true;
+        }
+    }
+    return {tree.begin(), tree.end()};
+}
+
+// A process's command line, its arguments joined by spaces; empty once it has gone.
+inline QByteArray commandLine(int pid) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll().replace('\0', ' ').trimmed();
+}
+
+// A click as the window system delivers it, to the window the widget lies in, rather than
+// straight to the widget: a pop-up that holds the pointer sees it first, as on the desktop.
+inline void clickThroughTheWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), button, {},
+                      widget->mapTo(window, widget->rect().center()));
 }
 
 // The game in a real window on its squad screen, the ad bar open in a real Qt WebEngine view;

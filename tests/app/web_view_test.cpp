@@ -9,8 +9,10 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QPoint>
 #include <QTcpServer>
 #include <QTest>
+#include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -28,9 +30,11 @@ using testing_app::waitFor;
 const char* kMovesToClose =
     "<html><body>closing<script>setTimeout(function () {"
     " location.href = 'closeappnext://close'; }, 100);</script></body></html>";
+// Moves to the store a moment after a tap, as a page that plays a little on the tap first.
 const char* kMovesToStore =
-    "<html><body>store<script>setTimeout(function () {"
-    " location.href = 'market://details?id=crease.cricket'; }, 100);</script></body></html>";
+    "<html><body style='margin:0'><div style='width:480px;height:800px' onclick='setTimeout("
+    "function () { location.href = \"market://details?id=crease.cricket\"; }, 100)'>store"
+    "</div></body></html>";
 
 // The ad bar with two pages of its own that move to the close and store locations.
 struct RealAdBar : testing_app::RealAdBar {
@@ -51,9 +55,9 @@ TEST_F(RealAdBar, APageThatMovesToTheCloseLocationHasTheViewDisposed) {
     EXPECT_TRUE(waitFor([&] { return view()->widget() == nullptr; })) << "the widget goes too";
 }
 
-TEST_F(RealAdBar, APageThatMovesToAStoreLocationHasItOpenedOutside) {
-    view()->load(server.url("/store.html"));
-    ASSERT_TRUE(waitFor([&] { return !links.opened.empty(); }));
+TEST_F(RealAdBar, APageThatMovesToAStoreLocationOnATapHasItOpenedOutside) {
+    ASSERT_TRUE(show("/store.html"));
+    ASSERT_TRUE(tapUntil([&] { return !links.opened.empty(); }));
     EXPECT_EQ(links.opened, std::vector<std::string>{"market://details?id=crease.cricket _blank"});
     QTest::qWait(300);
     EXPECT_EQ(links.opened.size(), 1u) << "one navigation, one link";
@@ -76,9 +80,26 @@ TEST_F(RealAdBar, TheWindowsOwnBannerClosesFromItsCloseControl) {
         return widget()->url().path().toStdString() == menus::kAdBarPath &&
                !widget()->page()->isLoading();
     }));
+    // The store link goes out on the player's tap, not on a click the page's script makes.
     widget()->page()->runJavaScript("document.getElementById('store').click();");
-    ASSERT_TRUE(waitFor([&] { return !links.opened.empty(); }));
-    EXPECT_EQ(links.opened.front(), "market://details?id=crease.cricket _blank");
+    QTest::qWait(300);
+    EXPECT_EQ(links.opened, std::vector<std::string>{}) << "on a scripted click";
+    QPoint store;
+    widget()->page()->runJavaScript(
+        "var r = document.getElementById('store').getBoundingClientRect();"
+        " [r.left + r.width / 2, r.top + r.height / 2]",
+        [&](const QVariant& centre) {
+            const QVariantList xy = centre.toList();
+            if (xy.size() == 2) store = QPoint(xy[0].toInt(), xy[1].toInt());
+        });
+    ASSERT_TRUE(waitFor([&] { return !store.isNull(); }));
+    ASSERT_TRUE(waitFor([&] {
+        QTest::mouseClick(surface(), Qt::LeftButton, {}, store);
+        QTest::qWait(200);
+        return !links.opened.empty();
+    }));
+    EXPECT_EQ(links.opened, std::vector<std::string>{"market://details?id=crease.cricket _blank"});
+    // The close needs no tap: a page may close the bar whenever it likes.
     widget()->page()->runJavaScript("document.getElementById('close').click();");
     EXPECT_TRUE(waitFor([&] { return view()->disposed(); }));
 }
@@ -121,6 +142,13 @@ TEST_F(RealAdBar, TheGamesCloseControlShowsAboveThePageAndTakesTheFinger) {
     QTest::mouseClick(hole, Qt::LeftButton, {}, hole->rect().center());
     EXPECT_TRUE(view()->disposed());
     EXPECT_TRUE(waitFor([&] { return !hole->isVisible(); }));
+}
+
+// The player quits with the bar up and the game's control above it: the window goes, and its
+// parts go with it while it is still whole (the sanitizer reads any call on a window half gone).
+TEST_F(RealAdBar, TheWindowGoesWhileTheGamesCloseControlShowsAboveThePage) {
+    ASSERT_NE(gamesCloseControl(), nullptr);
+    EXPECT_TRUE(window.close());
 }
 
 TEST_F(RealAdBar, AStoreLinkTheFingerTapsInThePageIsOpenedOnce) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -19,8 +18,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +25,7 @@
 
 namespace {
 
+using testing_app::gameAndHelpers;
 using testing_app::waitFor;
 
 constexpr int kEntries = 30;
@@ -43,31 +41,6 @@ long residentKb(int pid) {
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
-}
-
-// The game and every process it has started, and their children in turn (the web engine's
-// zygotes and their page processes).
-std::vector<int> gameAndHelpers() {
-    std::map<int, int> parentOf;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool isPid = false;
-        const int pid = entry.toInt(&isPid);
-        if (!isPid) continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        // "pid (name) state ppid ...": the name may hold spaces, so read after its bracket.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1) parentOf[pid] = fields[1].toInt();
-    }
-    std::set<int> tree{::getpid()};
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const auto& [pid, parent] : parentOf) {
-            if (tree.count(parent) && tree.insert(pid).second) grew = true;
-        }
-    }
-    return {tree.begin(), tree.end()};
 }
 
 struct Sample {

@@ -20,13 +20,13 @@
 #include <QTransform>
 
 #include <algorithm>
-#include <cstdio>
 #include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <latch>
 #include <limits>
 #include <memory>
-#include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -172,7 +172,8 @@ void paintArt(QPainter& p, const stage::Node& node, const Tint& tint,
         for (const stage::Primitive& prim : static_cast<const stage::Shape&>(node).items()) {
             if (within) {
                 const auto box = stage::primitiveBounds(prim);
-                if (!box || !toDevice.mapRect(rectOf(*box)).adjusted(-1, -1, 1, 1).intersects(*within))
+                if (!box ||
+                    !toDevice.mapRect(rectOf(*box)).adjusted(-1, -1, 1, 1).intersects(*within))
                     continue;
             }
             paintPrimitive(p, prim, tint);
@@ -193,6 +194,19 @@ void paintItem(QPainter& p, const stage::DrawItem& item, const QTransform& toDev
 
 bool paintsAnything(const stage::DrawItem& item) {
     return unit(item.alpha) > 0;
+}
+
+// Whether a shape laid from a sprite looks as it does painted straight, to the level: it does
+// when all its paint is opaque and flat. A gradient is looked up from the pixel grid it is
+// painted on, which a sprite puts a whole number of pixels away; translucent paint laid over
+// transparency first rounds apart from the same paint laid over what is there.
+bool spritesTrue(const stage::Shape& shape) {
+    return std::all_of(shape.items().begin(), shape.items().end(), [](const stage::Primitive& p) {
+        const bool fillTrue = !p.fill || (p.fill->alpha >= 1 &&
+                                          !(p.fill->gradient && !p.fill->gradient->stops.empty()));
+        const bool strokeTrue = !p.stroke || p.stroke->alpha >= 1;
+        return fillTrue && strokeTrue;
+    });
 }
 
 // --- sprites ----------------------------------------------------------------------------------
@@ -325,8 +339,16 @@ class SpriteCache {
   private:
     static SpriteKey keyOf(const stage::DrawItem& item, const QTransform& toDevice) {
         const QTransform t = toQt(item.matrix) * toDevice;
-        return SpriteKey{item.art, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy(),
-                         item.tint.has_value(), item.tint.value_or(0), unit(item.alpha)};
+        return SpriteKey{item.art,
+                         t.m11(),
+                         t.m12(),
+                         t.m21(),
+                         t.m22(),
+                         t.dx(),
+                         t.dy(),
+                         item.tint.has_value(),
+                         item.tint.value_or(0),
+                         unit(item.alpha)};
     }
 
     static Sprite make(const stage::DrawItem& item, const QTransform& toDevice,
@@ -358,6 +380,8 @@ constexpr std::int64_t kSettleSyncs = 90;
 constexpr std::size_t kMinSpriteBudget = 32u << 20;
 constexpr int kMaxBands = 8;
 constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
+// A shape this big a share of the stage is mended in the backdrop from a sprite of it.
+constexpr double kCostlyShapeShare = 0.02;
 // The most of the stage's pixels that settle into the backdrop in one sync.
 constexpr double kSettlingShare = 0.08;
 // Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band, painted
@@ -425,8 +449,7 @@ void inBands(QImage& target, const std::vector<QRect>& boxes, double pixelsPerBa
     uchar* const bits = target.bits();
     const QRect whole = target.rect();
     auto paintBand = [&](int top, int height) {
-        QImage view(bits, target.width(), target.height(), target.bytesPerLine(),
-                    target.format());
+        QImage view(bits, target.width(), target.height(), target.bytesPerLine(), target.format());
         QPainter p(&view);
         p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
         const QRect mine(bounds.left(), top, bounds.width(), height);
@@ -475,10 +498,10 @@ struct Life {
 struct Canvas::Impl {
     QPoint origin;
     double scale = 1;
-    QSize size;           // device pixels the stage's image covers
-    bool fresh = false;   // the backdrop holds the items of the last sync
-    QImage backdrop;      // opaque: everything below and beside the foreground
-    QImage frame;         // the backdrop with the foreground over it: the picture
+    QSize size;                          // device pixels the stage's image covers
+    bool fresh = false;                  // the backdrop holds the items of the last sync
+    QImage backdrop;                     // opaque: everything below and beside the foreground
+    QImage frame;                        // the backdrop with the foreground over it: the picture
     std::vector<stage::DrawItem> items;  // what the last sync found, in paint order
     std::vector<QRect> boxes;            // their device pixels in the stage's image
     std::vector<char> foreground;        // painted as sprites over the backdrop
@@ -517,12 +540,42 @@ struct Canvas::Impl {
 
     // Paints `within` of the backdrop afresh from the items `which` (in paint order). Nothing
     // here asks a shape for its (cached) boxes: the bands only read the tree.
-    void paintBackdrop(const std::vector<std::size_t>& which, const std::vector<QRect>& within) {
+    void paintBackdrop(const std::vector<std::size_t>& which, const std::vector<QRect>& within,
+                       bool mending = true) {
+        // Qt strokes and flattens a whole shape however little of it a clip leaves to show: a
+        // big shape (the pitch with its markings) mended a sliver at a time costs as much as
+        // painting all of it, every time. In a mend such shapes are copied from sprites.
+        std::vector<const Sprite*> spriteOf(items.size(), nullptr);
+        if (mending) {
+            std::vector<std::size_t> wanted;
+            std::vector<const stage::DrawItem*> wantedItems;
+            const double big = kCostlyShapeShare * areaOf(stageRect());
+            for (const std::size_t i : which) {
+                if (items[i].node->kind() != stage::NodeKind::Shape || areaOf(boxes[i]) < big ||
+                    !(items[i].alpha >= 1) ||
+                    !spritesTrue(static_cast<const stage::Shape&>(*items[i].node)))
+                    continue;
+                if (std::any_of(within.begin(), within.end(),
+                                [&](const QRect& r) { return boxes[i].intersects(r); })) {
+                    wanted.push_back(i);
+                    wantedItems.push_back(&items[i]);
+                }
+            }
+            const std::vector<const Sprite*> found = sprites.getAll(wantedItems, toDevice());
+            for (std::size_t k = 0; k < wanted.size(); ++k) spriteOf[wanted[k]] = found[k];
+        }
         inBands(backdrop, within, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
             p.fillRect(r, Qt::black);
             const QRectF cull(r);
             for (const std::size_t i : which) {
-                if (boxes[i].intersects(r)) paintItem(p, items[i], toDevice(), &cull);
+                if (!boxes[i].intersects(r)) continue;
+                if (!spriteOf[i]) {
+                    paintItem(p, items[i], toDevice(), &cull);
+                    continue;
+                }
+                p.setWorldTransform(QTransform());
+                p.setOpacity(1);
+                if (!spriteOf[i]->image.isNull()) p.drawImage(spriteOf[i]->at, spriteOf[i]->image);
             }
         });
     }
@@ -540,7 +593,7 @@ struct Canvas::Impl {
         // rasteriser: its bands of rows are painted side by side.
         std::vector<std::size_t> all(items.size());
         for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-        paintBackdrop(all, {stageRect()});
+        paintBackdrop(all, {stageRect()}, false);
         frame = backdrop;
         fresh = true;
         return QRegion(stageRect());
@@ -576,11 +629,10 @@ struct Canvas::Impl {
         kept.reserve(all.size());
         out.clear();
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const bool hidden =
-                all_boxes[i].isEmpty() ||
-                std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
-                    return c.first > i && c.second.contains(all_boxes[i]);
-                });
+            const bool hidden = all_boxes[i].isEmpty() ||
+                                std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
+                                    return c.first > i && c.second.contains(all_boxes[i]);
+                                });
             if (hidden) continue;
             kept.push_back(all[i]);
             out.push_back(all_boxes[i]);

@@ -1,8 +1,9 @@
 // The window's memory over many squad entries: the real window goes through 30 squad entries,
 // the ad bar opening at each over a page of a careless ad network (served by the test on
 // 127.0.0.1: new creatives every time, kept in the cache for a day, and storage written) and
-// closing again. The resident memory of the game and of its web helper processes stays within
-// a bound of where it stood after the first entry.
+// closing again. Once the web engine has warmed up, the resident memory of the game and of its
+// web helper processes levels off: where it stands over the last entries is within a bound of
+// where it stood over the early ones.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,17 @@ using testing_app::gameAndHelpers;
 using testing_app::waitFor;
 
 constexpr int kEntries = 30;
-constexpr long kBoundKb = 30 * 1024;
+// The first two entries warm the web engine up (it grows by some 15 MB from the first to the
+// second alone), so the early level is taken over entries 3 to 7 and the late one over the last
+// five, each as a median: one sample caught while the machine is busy elsewhere, or while a
+// page's process is still on its way out, moves neither. Between the two the game still creeps
+// a little as the engine settles (some 4 to 9 MB, busy machine or not); a leak of 1 MB an entry
+// adds 23 MB to that, and a bar's profile kept after its bar has gone, with its cached creatives
+// and storage, some 4 MB an entry.
+constexpr int kEarlyFirst = 3;
+constexpr int kEarlyLast = 7;
+constexpr int kLateEntries = 5;
+constexpr long kBoundKb = 15 * 1024;
 constexpr int kCreatives = 6;
 constexpr int kCreativeBytes = 1 << 20;
 
@@ -41,6 +52,14 @@ long residentKb(int pid) {
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// Whether a process has ended: gone from /proc, or a zombie its parent has still to reap.
+bool ended(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 struct Sample {
@@ -86,6 +105,14 @@ QByteArray adPage(int entry) {
     return html;
 }
 
+// The median of the game's and its helpers' memory after entries `first` to `last`, from 1.
+long medianKb(const std::vector<Sample>& samples, int first, int last) {
+    std::vector<long> kb;
+    for (int entry = first; entry <= last; ++entry) kb.push_back(samples[entry - 1].totalKb);
+    std::nth_element(kb.begin(), kb.begin() + kb.size() / 2, kb.end());
+    return kb[kb.size() / 2];
+}
+
 QByteArray creative() {
     QByteArray bytes(kCreativeBytes, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()),
@@ -110,6 +137,7 @@ TEST_F(WindowMemory, StaysWithinBoundsOverThirtySquadEntries) {
         }
         ASSERT_TRUE(show(path.c_str())) << "entry " << entry;
         ASSERT_TRUE(waitFor([&] { return title() == "shown"; })) << "entry " << entry;
+        const qint64 pageProcess = widget()->page()->renderProcessPid();
         // The player closes the bar with the game's own control.
         QWidget* close = gamesCloseControl();
         ASSERT_NE(close, nullptr);
@@ -117,7 +145,10 @@ TEST_F(WindowMemory, StaysWithinBoundsOverThirtySquadEntries) {
         ASSERT_TRUE(view()->disposed());
         ASSERT_TRUE(waitFor([&] { return view()->widget() == nullptr; }));
         server.replies.clear();
-        // The page's process has a moment to go.
+        // The page's process goes with its bar, sooner or later on a busy machine; one that
+        // stays would show in the figures.
+        waitFor([&] { return pageProcess <= 0 || ended(pageProcess); }, 5000);
+        // What the game lets go of once it has gone has a moment to go too.
         QTest::qWait(300);
         samples.push_back(measure());
         std::printf("entry %2d: game %4ld MB, with its helpers %4ld MB in %d processes\n", entry,
@@ -125,12 +156,16 @@ TEST_F(WindowMemory, StaysWithinBoundsOverThirtySquadEntries) {
                     samples.back().processes);
         std::fflush(stdout);
     }
-    const Sample& first = samples.front();
-    const auto most = std::max_element(samples.begin(), samples.end(),
-                                       [](auto& a, auto& b) { return a.totalKb < b.totalKb; });
-    EXPECT_LE(most->totalKb - first.totalKb, kBoundKb)
-        << "from " << first.totalKb / 1024 << " MB after the first entry to "
-        << most->totalKb / 1024 << " MB after entry " << (most - samples.begin()) + 1;
+    const int lateFirst = kEntries - kLateEntries + 1;
+    const long early = medianKb(samples, kEarlyFirst, kEarlyLast);
+    const long late = medianKb(samples, lateFirst, kEntries);
+    std::printf(
+        "grew by %ld MB, from %ld MB over entries %d to %d to %ld MB over entries %d to %d\n",
+        (late - early) / 1024, early / 1024, kEarlyFirst, kEarlyLast, late / 1024, lateFirst,
+        kEntries);
+    EXPECT_LE(late - early, kBoundKb)
+        << "from " << early / 1024 << " MB over entries " << kEarlyFirst << " to " << kEarlyLast
+        << " to " << late / 1024 << " MB over entries " << lateFirst << " to " << kEntries;
 }
 
 }  // namespace

@@ -538,6 +538,28 @@ struct Canvas::Impl {
         return it != life.end() && watched(it->second);
     }
 
+    // The sprites of the items `which` that `wanted` picks and that lie in `boxes`, by item;
+    // none for the others. They are made here, before any bands: the bands only read them.
+    template <class Wanted>
+    std::vector<const Sprite*> spritesWithin(const std::vector<std::size_t>& which,
+                                             const std::vector<QRect>& within,
+                                             const Wanted& wanted) {
+        std::vector<const Sprite*> spriteOf(items.size(), nullptr);
+        std::vector<std::size_t> picked;
+        std::vector<const stage::DrawItem*> pickedItems;
+        for (const std::size_t i : which) {
+            if (!wanted(i)) continue;
+            if (std::any_of(within.begin(), within.end(),
+                            [&](const QRect& r) { return boxes[i].intersects(r); })) {
+                picked.push_back(i);
+                pickedItems.push_back(&items[i]);
+            }
+        }
+        const std::vector<const Sprite*> found = sprites.getAll(pickedItems, toDevice());
+        for (std::size_t k = 0; k < picked.size(); ++k) spriteOf[picked[k]] = found[k];
+        return spriteOf;
+    }
+
     // Paints `within` of the backdrop afresh from the items `which` (in paint order). Nothing
     // here asks a shape for its (cached) boxes: the bands only read the tree.
     void paintBackdrop(const std::vector<std::size_t>& which, const std::vector<QRect>& within,
@@ -547,22 +569,12 @@ struct Canvas::Impl {
         // painting all of it, every time. In a mend such shapes are copied from sprites.
         std::vector<const Sprite*> spriteOf(items.size(), nullptr);
         if (mending) {
-            std::vector<std::size_t> wanted;
-            std::vector<const stage::DrawItem*> wantedItems;
             const double big = kCostlyShapeShare * areaOf(stageRect());
-            for (const std::size_t i : which) {
-                if (items[i].node->kind() != stage::NodeKind::Shape || areaOf(boxes[i]) < big ||
-                    !(items[i].alpha >= 1) ||
-                    !spritesTrue(static_cast<const stage::Shape&>(*items[i].node)))
-                    continue;
-                if (std::any_of(within.begin(), within.end(),
-                                [&](const QRect& r) { return boxes[i].intersects(r); })) {
-                    wanted.push_back(i);
-                    wantedItems.push_back(&items[i]);
-                }
-            }
-            const std::vector<const Sprite*> found = sprites.getAll(wantedItems, toDevice());
-            for (std::size_t k = 0; k < wanted.size(); ++k) spriteOf[wanted[k]] = found[k];
+            spriteOf = spritesWithin(which, within, [&](std::size_t i) {
+                return items[i].node->kind() == stage::NodeKind::Shape && areaOf(boxes[i]) >= big &&
+                       items[i].alpha >= 1 &&
+                       spritesTrue(static_cast<const stage::Shape&>(*items[i].node));
+            });
         }
         inBands(backdrop, within, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
             p.fillRect(r, Qt::black);
@@ -758,20 +770,10 @@ struct Canvas::Impl {
             return items[i].node->kind() == stage::NodeKind::Text ||
                    double(boxes[i].width()) * boxes[i].height() > bigSprite;
         };
-        // The sprites are made here, before the bands: they only read them.
-        std::vector<const Sprite*> spriteOf(items.size(), nullptr);
-        std::vector<std::size_t> wanted;
-        std::vector<const stage::DrawItem*> wantedItems;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (!foreground[i] || straight(i)) continue;
-            if (std::any_of(local.begin(), local.end(),
-                            [&](const QRect& r) { return boxes[i].intersects(r); })) {
-                wanted.push_back(i);
-                wantedItems.push_back(&items[i]);
-            }
-        }
-        const std::vector<const Sprite*> found = sprites.getAll(wantedItems, toDevice());
-        for (std::size_t k = 0; k < wanted.size(); ++k) spriteOf[wanted[k]] = found[k];
+        std::vector<std::size_t> all(items.size());
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+        const std::vector<const Sprite*> spriteOf = spritesWithin(
+            all, local, [&](std::size_t i) { return foreground[i] && !straight(i); });
         // A box at a time, so that the primitives beside a box are passed over, not clipped.
         inBands(target, local, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
             p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -62,26 +62,38 @@ inline QImage painted(const stage::Node& root, double scale) {
     return image;
 }
 
-// How two pictures of one size differ, in words; empty when they are the same.
-inline std::string difference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return "sizes differ";
-    long differing = 0;
+// How many pixels of two pictures of one size differ, and by how many levels at most in a
+// channel.
+struct Differing {
+    long pixels = 0;
     int worst = 0;
+    double share = 0;  // of all the pixels
+};
+inline Differing differing(const QImage& a, const QImage& b) {
+    Differing d;
     for (int y = 0; y < a.height(); ++y) {
         const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
             if (pa[x] == pb[x]) continue;
-            ++differing;
-            worst = std::max({worst, std::abs(qRed(pa[x]) - qRed(pb[x])),
-                              std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                              std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+            ++d.pixels;
+            d.worst = std::max({d.worst, std::abs(qRed(pa[x]) - qRed(pb[x])),
+                                std::abs(qGreen(pa[x]) - qGreen(pb[x])),
+                                std::abs(qBlue(pa[x]) - qBlue(pb[x])),
+                                std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
         }
     }
-    if (differing == 0) return {};
-    return std::to_string(differing) + " pixels (" +
-           std::to_string(100.0 * differing / (double(a.width()) * a.height())) +
-           " %) differ, by up to " + std::to_string(worst) + " levels";
+    d.share = double(d.pixels) / (double(a.width()) * a.height());
+    return d;
+}
+
+// How two pictures of one size differ, in words; empty when they are the same.
+inline std::string difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return "sizes differ";
+    const Differing d = differing(a, b);
+    if (d.pixels == 0) return {};
+    return std::to_string(d.pixels) + " pixels (" + std::to_string(100.0 * d.share) +
+           " %) differ, by up to " + std::to_string(d.worst) + " levels";
 }
 
 // The picture kept by a canvas that has watched the screen for a while may differ from one
@@ -101,24 +113,9 @@ constexpr double kShare = 0.05;
 inline ::testing::AssertionResult sameWithin(const QImage& a, const QImage& b, int levels = kLevels,
                                              double shareAllowed = kShare) {
     if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
-    long differing = 0;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (pa[x] == pb[x]) continue;
-            ++differing;
-            worst = std::max({worst, std::abs(qRed(pa[x]) - qRed(pb[x])),
-                              std::abs(qGreen(pa[x]) - qGreen(pb[x])),
-                              std::abs(qBlue(pa[x]) - qBlue(pb[x])),
-                              std::abs(qAlpha(pa[x]) - qAlpha(pb[x]))});
-        }
-    }
-    const double share = double(differing) / (double(a.width()) * a.height());
-    if (worst <= levels && share <= shareAllowed) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ (" << share * 100
-                                         << " %), by up to " << worst << " levels";
+    const Differing d = differing(a, b);
+    if (d.worst <= levels && d.share <= shareAllowed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << difference(a, b);
 }
 
 // Where nothing can round apart (no sprites): every pixel the same.

@@ -92,7 +92,10 @@ const KeepCase kCases[] = {
     {"stroke_width", primitive([](stage::Primitive& p) { p.stroke->width = 5; })},
     {"stroke_alpha", primitive([](stage::Primitive& p) { p.stroke->alpha = 0.4; })},
     {"text_words", [](stage::Clip& r) { textOf(r).setText("Batsman scored Six runs"); }},
-    {"text_box", [](stage::Clip& r) { textOf(r).setBox({10, 120, 200, 44}); }},
+    {"text_box",
+     [](stage::Clip& r) {
+         textOf(r).setBox({10, 120, 200, 44});
+     }},
     {"text_font", [](stage::Clip& r) { textOf(r).style().font = "DejaVu Sans Mono"; }},
     {"text_size", [](stage::Clip& r) { textOf(r).style().size = 14; }},
     {"text_bold", [](stage::Clip& r) { textOf(r).style().bold = true; }},
@@ -180,55 +183,55 @@ TEST(Canvas, WhatAnOpaqueBoxHidesChangesNothing) {
     EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
 }
 
-// Something on the stage always moves (a light pulses, a figure breathes), and what moved once
-// and stopped must still go back into the backdrop after a few still seconds: kept in the
-// foreground, it is composed again from sprites wherever anything near it changes.
-TEST(Canvas, WhatStaysStillGoesBackIntoTheBackdropWhileSomethingElseMoves) {
-    auto root = tree();
-    auto& ticker = root->add(
+// The test tree with a ticker beside it that moves every display frame, as something on the
+// stage always does (a light pulses, a figure breathes), in a window.
+struct Ticking {
+    std::shared_ptr<stage::Clip> root = tree();
+    stage::Node& ticker = root->add(
         stage::shape("ticker", {stage::ellipse(400, 700, 20, 20, stage::solid(0xFFFFFF))}));
-    Window window(kScale);
-    window.show(*root);
-    partOf(*root).setPosition(41, 40);
-    window.show(*root);
-    const std::size_t partItems = 3;  // the part's shape and text, and the ticker
-    ASSERT_GE(window.canvas.kept().foregroundItems, partItems - 1);
-    // Five seconds of the ticker moving every frame, the part still.
-    for (int frame = 0; frame < 150; ++frame) {
-        ticker.setPosition(frame % 2, 0);
-        window.show(*root);
-    }
-    EXPECT_EQ(window.canvas.kept().foregroundItems, 1u) << "only the ticker is still changing";
-    EXPECT_EQ(window.image, window.whole());
-    EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
-}
-
-// What comes and goes (the panel before each ball) stays a sprite between its showings, so that
-// showing it again copies it rather than painting all that lies under it afresh; it too goes
-// back into the backdrop once it has stayed as it is for long enough.
-// (A screen on which nothing changes is not even looked at again: what settles goes back at the
-// next change.)
-TEST(Canvas, WhatComesAndGoesStaysInTheForegroundForAWhile) {
-    auto root = tree();
-    auto& ticker = root->add(
-        stage::shape("ticker", {stage::ellipse(400, 700, 20, 20, stage::solid(0xFFFFFF))}));
-    Window window(kScale);
-    window.show(*root);
+    Window window{kScale};
     int frame = 0;
-    auto seconds = [&](int s) {
+
+    Ticking() { window.show(*root); }
+    void show() { window.show(*root); }
+    // `s` seconds of display frames, the ticker moving in each.
+    void seconds(int s) {
         for (const int end = frame + 30 * s; frame < end; ++frame) {
             ticker.setPosition(frame % 2, 0);
             window.show(*root);
         }
-    };
-    partOf(*root).hide();
-    window.show(*root);
-    partOf(*root).show();
-    seconds(10);
-    EXPECT_EQ(window.canvas.kept().foregroundItems, 3u) << "ten seconds after it came back";
-    seconds(30);
-    EXPECT_EQ(window.canvas.kept().foregroundItems, 1u) << "forty seconds after";
-    EXPECT_EQ(window.image, window.whole());
+    }
+    std::size_t foreground() const { return window.canvas.kept().foregroundItems; }
+};
+
+// What moved once and stopped must go back into the backdrop after a few still seconds, while
+// something else goes on moving: kept in the foreground, it is composed again from sprites
+// wherever anything near it changes.
+TEST(Canvas, WhatStaysStillGoesBackIntoTheBackdropWhileSomethingElseMoves) {
+    Ticking t;
+    partOf(*t.root).setPosition(41, 40);
+    t.show();
+    ASSERT_GE(t.foreground(), 2u) << "the part's shape and text";
+    t.seconds(5);
+    EXPECT_EQ(t.foreground(), 1u) << "only the ticker is still changing";
+    EXPECT_EQ(t.window.image, t.window.whole());
+    EXPECT_TRUE(sameWithin(t.window.image, canvastest::fresh(*t.root, kScale)));
+}
+
+// What comes and goes (the panel before each ball) stays a sprite between its showings, so that
+// showing it again copies it rather than painting all that lies under it afresh; it too goes
+// back into the backdrop once it has stayed as it is for long enough. (A screen on which
+// nothing changes is not even looked at again: what settles goes back at the next change.)
+TEST(Canvas, WhatComesAndGoesStaysInTheForegroundForAWhile) {
+    Ticking t;
+    partOf(*t.root).hide();
+    t.show();
+    partOf(*t.root).show();
+    t.seconds(10);
+    EXPECT_EQ(t.foreground(), 3u) << "ten seconds after it came back";
+    t.seconds(30);
+    EXPECT_EQ(t.foreground(), 1u) << "forty seconds after";
+    EXPECT_EQ(t.window.image, t.window.whole());
 }
 
 // In a window wider or taller than the stage, the stage lies at an offset: what every sync

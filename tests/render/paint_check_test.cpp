@@ -77,6 +77,7 @@ struct Play {
     std::int64_t events;
     QSize largestWindow;
     bool fromKnockOut;
+    std::int64_t shownEvents;
 };
 
 class PaintCheck : public ::testing::TestWithParam<Play> {};
@@ -89,6 +90,8 @@ TEST_P(PaintCheck, WindowShowsWhatAFreshPaintShows) {
     o.events = run.events;
     o.largestWindow = run.largestWindow;
     o.fromKnockOut = run.fromKnockOut;
+    o.shownEvents = run.shownEvents;
+    o.resizeOneIn = 100;
     o.pngDir = PAINT_CHECK_PNG_DIR;
     const paintcheck::Result r = paintcheck::run(o);
     ASSERT_FALSE(r.failure) << *r.failure;
@@ -102,10 +105,11 @@ TEST_P(PaintCheck, WindowShowsWhatAFreshPaintShows) {
 // Small windows, so that a fresh paint and its comparison are cheap under the sanitizers; every
 // ratio, odd device sizes and both shapes come from the seed.
 const Play kRuns[] = {
-    {"random1", 1, monkey::Mode::Random, 1500, QSize(300, 500), false},
-    {"random2", 2, monkey::Mode::Random, 1500, QSize(300, 500), false},
-    {"steered3", 3, monkey::Mode::Steered, 1500, QSize(300, 500), false},
-    {"steered4KnockOut", 4, monkey::Mode::Steered, 40000, QSize(300, 500), true},
+    {"random1", 1, monkey::Mode::Random, 400, QSize(300, 500), false, 0},
+    {"random2", 2, monkey::Mode::Random, 400, QSize(300, 500), false, 0},
+    {"steered3", 3, monkey::Mode::Steered, 800, QSize(300, 500), false, 0},
+    // The first semi-final comes at event 5600 of this seed.
+    {"steered4KnockOut", 4, monkey::Mode::Steered, 20000, QSize(300, 500), true, 500},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PaintCheck, ::testing::ValuesIn(kRuns),

@@ -134,6 +134,7 @@ class Monkey {
         Result result;
         tally_ = &result.tally;
         for (std::int64_t e = 1; e <= options_.events; ++e) {
+            if (options_.enough && options_.enough()) break;
             event_ = e;
             if (options_.progress) *options_.progress = e;
             std::string done;

@@ -50,6 +50,8 @@ struct Options {
     // a broken rule, and the run stops there as at any other. The monkey's stream is the same
     // with an observer or without.
     std::function<std::optional<Broken>(stage::Stage&, Moment, std::int64_t event)> observe;
+    // Ends the run before the next event when it returns true (an observer that has seen enough).
+    std::function<bool()> enough;
 };
 
 // What a run went through.

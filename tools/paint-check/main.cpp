@@ -20,14 +20,16 @@ constexpr const char* kUsage =
     "usage: crease-paint-check [--seed N] [--seeds K] [--events N] [--steer]\n"
     "                          [--largest WxH] [--ratios R1,R2,...] [--compare-one-in N]\n"
     "                          [--resize-one-in N] [--expose-one-in N] [--no-qt-clip]\n"
-    "                          [--from-knock-out] [--measure] [--png-dir DIR]\n"
+    "                          [--from-knock-out] [--shown-events N] [--measure]\n"
+    "                          [--png-dir DIR]\n"
     "  plays seeds N .. N+K-1 (default 1, one seed), each for --events events (2000), with the\n"
     "  window resized at random up to --largest window pixels (540x900) at the --ratios\n"
     "  (1,1.25,1.5,1.75,2,2.625,3); compares one display frame in --compare-one-in (8) whose\n"
     "  paint changed the picture, resizes once in --resize-one-in events (600) and exposes a\n"
     "  random part of the window once in --expose-one-in (40). A failure's pictures go to\n"
     "  --png-dir (paint-check beside the program's folder). --from-knock-out opens the window\n"
-    "  at the first semi-final or final (with --steer). --measure fails on nothing and\n"
+    "  at the first semi-final or final (with --steer); --shown-events N ends a run N events\n"
+    "  after the window opened. --measure fails on nothing and\n"
     "  prints the largest differences seen.\n";
 
 bool number(const std::string& s, std::int64_t& out) {
@@ -99,6 +101,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--events") {
             ok = ok && counted;
             options.events = n;
+        } else if (arg == "--shown-events") {
+            ok = ok && counted;
+            options.shownEvents = n;
         } else if (arg == "--compare-one-in" || arg == "--resize-one-in" ||
                    arg == "--expose-one-in") {
             ok = ok && counted && n > 0;

@@ -122,6 +122,7 @@ std::string replayCommand(const Options& options) {
       << " --compare-one-in " << options.compareOneIn << " --resize-one-in " << options.resizeOneIn
       << " --expose-one-in " << options.exposeOneIn
       << (options.fromKnockOut ? " --from-knock-out" : "")
+      << (options.shownEvents > 0 ? " --shown-events " + std::to_string(options.shownEvents) : "")
       << (options.qtClip ? "" : " --no-qt-clip") << (options.measure ? " --measure" : "");
     if (options.ratios.size() != 7) {
         s << " --ratios ";
@@ -273,6 +274,10 @@ class Check {
         m.observe = [this](stage::Stage& stage, monkey::Moment moment, std::int64_t event) {
             return observe(stage, moment, event);
         };
+        m.enough = [this] {
+            return options_.shownEvents > 0 && placed_ &&
+                   lastEvent_ - figures_.shownFrom >= options_.shownEvents;
+        };
         std::ostringstream trace;
         const monkey::Result r = monkey::run(m, trace);
         Result out;
@@ -293,6 +298,7 @@ class Check {
     std::optional<monkey::Broken> observe(stage::Stage& stage, monkey::Moment moment,
                                           std::int64_t event) {
         const stage::Node& root = stage.root();
+        lastEvent_ = event;
         if (stage.currentScreen() == core::MatchScreen) {
             if (const stage::Node* n = stage.find("intro_mc.introstage_txt");
                 n && n->kind() == stage::NodeKind::Text) {
@@ -457,6 +463,7 @@ class Check {
     Window window_;
     WindowSize size_;
     bool placed_ = false;
+    std::int64_t lastEvent_ = 0;
     bool knockOut_ = false;  // a semi-final or a final is being played
     bool unseen_ = false;    // the picture changed since the last comparison
     std::int64_t paintedAtLastLook_ = 0;

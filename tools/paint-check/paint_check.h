@@ -119,6 +119,8 @@ struct Options {
     // The window opens only when the first knock-out match (a semi-final or a final) begins,
     // so that a short run shows one (with the steered mode, which reaches them).
     bool fromKnockOut = false;
+    // The run ends this many events after the window opened (0: at options.events).
+    std::int64_t shownEvents = 0;
     // Fail on nothing, only gather the largest differences (to measure the tolerance).
     bool measure = false;
     // Where a failure's pictures are written.

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct Play {
     bool fromKnockOut;
     std::int64_t shownEvents;
 };
+
+// A failing run names itself, not its bytes.
+void PrintTo(const Play& run, std::ostream* out) {
+    *out << run.name;
+}
 
 class PaintCheck : public ::testing::TestWithParam<Play> {};
 

@@ -23,10 +23,28 @@ std::pair<int, int> deviceSpan(double from, double to, double ratio, int deviceL
     return {std::clamp(a, 0, deviceLength), std::clamp(b, 0, deviceLength)};
 }
 
+// The fewest window pixels that make a whole number of device pixels at `ratio` (8 at 2.625, 4
+// at 1.25 and 1.75, 2 at 1.5), or 1 for a ratio with none up to 8.
+int wholeStep(double ratio) {
+    for (int g = 1; g <= 8; ++g) {
+        const double d = g * ratio;
+        if (std::abs(d - std::round(d)) < 1e-9) return g;
+    }
+    return 1;
+}
+
+// Qt turns a region into device pixels a rectangle at a time, rounding each one's corner and
+// size on its own, and a region is kept in bands of rows: where two bands meet at a window row
+// that is no whole device row, the band above can end a device row short of where the band
+// below starts. Every edge on a row and column that is a whole device pixel rounds exactly,
+// so no two rectangles leave a gap between them.
 std::pair<int, int> windowSpan(int from, int to, double ratio, double windowLength) {
     const int limit = static_cast<int>(std::ceil(windowLength));
-    const int a = static_cast<int>(std::floor(from / ratio)) - 1;
-    const int b = static_cast<int>(std::ceil(to / ratio)) + 1;
+    const int g = wholeStep(ratio);
+    int a = static_cast<int>(std::floor(from / ratio)) - 1;
+    int b = static_cast<int>(std::ceil(to / ratio)) + 1;
+    a = (a >= 0 ? a / g : (a - g + 1) / g) * g;
+    b = (b + g - 1) / g * g;
     return {std::clamp(a, 0, limit), std::clamp(b, 0, limit)};
 }
 

@@ -78,6 +78,29 @@ TEST_P(Placement, WhatChangedIsRepaintedWholeHoweverQtRoundsTheWindow) {
     }
 }
 
+// Two changes that overlap make a region kept in bands of rows, and Qt rounds each band on its
+// own: where two bands meet on a window row that is no whole device row, none may fall short.
+TEST_P(Placement, ChangesThatOverlapAreRepaintedWholeHoweverQtRoundsTheirBands) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    std::mt19937 random(11);
+    auto rect = [&] {
+        auto at = [&](int length) { return std::uniform_int_distribution<int>(0, length - 1)(random); };
+        const int x = at(w.device.width()), y = at(w.device.height());
+        return QRect(x, y, 1 + at(std::min(200, w.device.width() - x)),
+                     1 + at(std::min(200, w.device.height() - y)));
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const QRect a = rect(), b = rect();
+        const QRegion changed = QRegion(a) + b;
+        const QRegion window = render::windowRegion(changed, p);
+        ASSERT_EQ(asQtScales(window, w.ratio) & changed, changed)
+            << "Qt's paint of the window pixels misses some of " << a.x() << "," << a.y() << " "
+            << a.width() << "x" << a.height() << " and " << b.x() << "," << b.y() << " "
+            << b.width() << "x" << b.height();
+    }
+}
+
 TEST_P(Placement, APaintOfTheWholeWindowReachesEveryDevicePixel) {
     const Window w = GetParam();
     const render::Placement p = render::placeStage(w.device, w.ratio);

@@ -15,11 +15,13 @@ constexpr double kWidth = stage::kStageWidth;
 constexpr double kHeight = stage::kStageHeight;
 
 // One axis of a window rectangle [from, to) in device pixels: rounded outward, out to the last
-// device pixel when it comes within a window pixel of the far edge.
+// device pixel when it reaches the end of the window's last whole pixel.
 std::pair<int, int> deviceSpan(double from, double to, double ratio, int deviceLength) {
     int a = static_cast<int>(std::floor(from * ratio));
     int b = static_cast<int>(std::ceil(to * ratio));
-    if ((to + 1) * ratio >= deviceLength) b = deviceLength;
+    // Only a rectangle that reaches the window's last whole pixel: one that stops a window pixel
+    // short of the edge is not painted there, and what lies there must be asked for anew.
+    if (to >= std::floor(deviceLength / ratio + 1e-9)) b = deviceLength;
     return {std::clamp(a, 0, deviceLength), std::clamp(b, 0, deviceLength)};
 }
 

@@ -101,6 +101,18 @@ TEST_P(Placement, ChangesThatOverlapAreRepaintedWholeHoweverQtRoundsTheirBands) 
     }
 }
 
+// A paint Qt hands a region that stops a window pixel short of the far edges is kept from the
+// last device pixels; whatever changed there must not count as painted by it.
+TEST_P(Placement, APaintShortOfTheEdgeCoversNoMoreThanItsOwnPixels) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    const int width = static_cast<int>(std::floor(p.windowWidth() + 1e-9)) - 1;
+    const int height = static_cast<int>(std::floor(p.windowHeight() + 1e-9)) - 1;
+    const QRect own(0, 0, static_cast<int>(std::ceil(width * w.ratio)),
+                    static_cast<int>(std::ceil(height * w.ratio)));
+    EXPECT_EQ(render::deviceRegion(QRect(0, 0, width, height), p) - own, QRegion());
+}
+
 TEST_P(Placement, APaintOfTheWholeWindowReachesEveryDevicePixel) {
     const Window w = GetParam();
     const render::Placement p = render::placeStage(w.device, w.ratio);

@@ -402,10 +402,11 @@ class Check {
         note(figures_.stalePatch, d.stalePatch.pixels);
         if (options_.measure && d.stale()) {
             ++figures_.staleSeen;
-            if (figures_.firstStale.empty()) figures_.firstStale = at;
         }
         const bool beyond = d.beyondTolerance() || (window_.rebuilt && d.share > kRebuiltShare);
-        if (options_.measure || (!d.stale() && !beyond)) return std::nullopt;
+        // A measuring run names its first stale patch, pictures and all, and goes on.
+        const bool firstStale = options_.measure && d.stale() && figures_.staleSeen == 1;
+        if (!firstStale && (options_.measure || (!d.stale() && !beyond))) return std::nullopt;
 
         QDir().mkpath(options_.pngDir);
         const QString stem =
@@ -454,6 +455,10 @@ class Check {
         s << "; the window's picture " << windowPng.toStdString() << ", the fresh paint "
           << freshPng.toStdString() << " (the differences marked in " << diffPng.toStdString()
           << ")";
+        if (firstStale) {
+            figures_.firstStale = s.str();
+            return std::nullopt;
+        }
         return monkey::Broken{"the window's picture is the tree painted afresh", s.str()};
     }
 

@@ -144,7 +144,7 @@ struct Figures {
     // Over the comparisons without a stale patch.
     // The share where the picture was all drawn afresh (rebuiltShare) and elsewhere (share).
     Worst levels, share, rebuiltShare, beyond, beyondPatch, stalePatch;
-    // With --measure: the comparisons that found a stale patch, and the first of them.
+    // With --measure: the comparisons that found a stale patch, and what the first found.
     std::int64_t staleSeen = 0;
     std::string firstStale;
 };

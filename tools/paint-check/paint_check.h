@@ -51,11 +51,13 @@ constexpr int kStalePixels = 20;
 // premultiplied colour the two round apart where an object's own translucent primitives overlap,
 // and a gradient looked up from a sprite's own pixel grid rounds its steps a level apart. Measured
 // over 14 runs of 3000 events (seeds 1 to 7, both modes, a resize every 150 events on average,
-// windows up to 540 x 900 at every ratio, release build, 2026-12): at most 7 levels off, no
-// pixel more than 8, on at most 5.04 % of the stage's pixels; where the whole picture had been
-// drawn afresh since anything last changed, at most 2.84 %. The tolerance: any share up to 8 %,
-// a few lone pixels more than 8 levels off, and 5 % where all was drawn afresh (a first paint
-// that differs on more has not painted what one whole paint paints).
+// windows up to 540 x 900 at every ratio, release build, the canvas painting its first paint in
+// one band): at most 7 levels off, no pixel more than 8, on at most 5.04 % of the stage's pixels;
+// where the whole picture had been drawn afresh since anything last changed, at most 2.84 % (a
+// picture drawn afresh in one piece matches a fresh paint exactly). The tolerance: up to 8 % of
+// the stage differing, at most 10 lone pixels more than 8 levels off, and 5 % where all was drawn
+// afresh (a first paint in bands of rows side by side that differs from one whole paint on 7 %
+// of the pixels by 2 levels is caught there).
 constexpr int kToleranceLevels = 8;
 constexpr double kToleranceShare = 0.08;
 constexpr long kToleranceBeyond = 10;

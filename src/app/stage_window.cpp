@@ -176,7 +176,7 @@ void StageWindow::paintStage(QPainter& painter, QPoint origin, const QRegion& ar
     // reaches, and asked for where it does not.
     const QRegion changed = canvas_.sync(stage_.root());
     if (!changed.isEmpty())
-        invalidate(render::windowRegion(changed - render::deviceRegion(area, p), p));
+        invalidate(render::windowRegion(changed - render::paintedRegion(area, p), p));
 
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1 / p.ratio, 1 / p.ratio) *

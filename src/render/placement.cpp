@@ -50,6 +50,17 @@ std::pair<int, int> windowSpan(int from, int to, double ratio, double windowLeng
     return {std::clamp(a, 0, limit), std::clamp(b, 0, limit)};
 }
 
+// One axis of a window rectangle [from, to) as Qt surely paints it: it rounds the corner and the
+// size on their own, so the far edge may fall a device pixel short of where it lies unless the
+// edges are whole device pixels.
+std::pair<int, int> paintedSpan(int from, int to, double ratio, int deviceLength) {
+    const double a = from * ratio, b = to * ratio;
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    const int x0 = static_cast<int>(whole(a) ? std::round(a) : std::ceil(a));
+    const int x1 = static_cast<int>(whole(a) && whole(b) ? std::round(b) : std::ceil(b) - 1);
+    return {std::clamp(x0, 0, deviceLength), std::clamp(x1, 0, deviceLength)};
+}
+
 }  // namespace
 
 QRect Placement::stageRect() const {
@@ -87,6 +98,18 @@ QRegion deviceRegion(const QRegion& window, const Placement& placement) {
             deviceSpan(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
         const auto [y0, y1] =
             deviceSpan(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
+        if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out;
+}
+
+QRegion paintedRegion(const QRegion& window, const Placement& placement) {
+    QRegion out;
+    for (const QRect& r : window) {
+        const auto [x0, x1] =
+            paintedSpan(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
+        const auto [y0, y1] =
+            paintedSpan(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
         if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
     }
     return out;

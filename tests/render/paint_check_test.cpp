@@ -111,11 +111,11 @@ TEST_P(PaintCheck, WindowShowsWhatAFreshPaintShows) {
 // Small windows, so that a fresh paint and its comparison are cheap under the sanitizers; every
 // ratio, odd device sizes and both shapes come from the seed.
 const Play kRuns[] = {
-    {"random1", 1, monkey::Mode::Random, 400, QSize(300, 500), false, 0},
-    {"random2", 2, monkey::Mode::Random, 400, QSize(300, 500), false, 0},
-    {"steered3", 3, monkey::Mode::Steered, 800, QSize(300, 500), false, 0},
+    {"random1", 1, monkey::Mode::Random, 800, QSize(300, 500), false, 0},
+    {"random2", 2, monkey::Mode::Random, 800, QSize(300, 500), false, 0},
+    {"steered3", 3, monkey::Mode::Steered, 1600, QSize(300, 500), false, 0},
     // The first semi-final comes at event 5600 of this seed.
-    {"steered4KnockOut", 4, monkey::Mode::Steered, 20000, QSize(300, 500), true, 500},
+    {"steered4KnockOut", 4, monkey::Mode::Steered, 20000, QSize(300, 500), true, 1000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PaintCheck, ::testing::ValuesIn(kRuns),

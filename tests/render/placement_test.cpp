@@ -113,6 +113,22 @@ TEST_P(Placement, APaintShortOfTheEdgeCoversNoMoreThanItsOwnPixels) {
     EXPECT_EQ(render::deviceRegion(QRect(0, 0, width, height), p) - own, QRegion());
 }
 
+// What a paint counts as painted, Qt lets it paint, however it rounds the region it hands over.
+TEST_P(Placement, APaintCountsAsPaintedOnlyWhatQtLetsItPaint) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    const int width = static_cast<int>(std::ceil(p.windowWidth() - 1e-9));
+    const int height = static_cast<int>(std::ceil(p.windowHeight() - 1e-9));
+    std::mt19937 random(13);
+    auto at = [&](int length) { return std::uniform_int_distribution<int>(0, length - 1)(random); };
+    for (int i = 0; i < 2000; ++i) {
+        const int x = at(width), y = at(height);
+        const QRect area(x, y, 1 + at(width - x), 1 + at(height - y));
+        ASSERT_EQ(render::paintedRegion(area, p) - asQtScales(area, w.ratio), QRegion())
+            << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    }
+}
+
 TEST_P(Placement, APaintOfTheWholeWindowReachesEveryDevicePixel) {
     const Window w = GetParam();
     const render::Placement p = render::placeStage(w.device, w.ratio);

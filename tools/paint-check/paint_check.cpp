@@ -205,7 +205,7 @@ class Window {
         canvas_.place(p_.origin, p_.scale);
         const QRegion changed = sync(root);
         if (!changed.isEmpty())
-            pending_ += render::windowRegion(changed - render::deviceRegion(area, p_), p_);
+            pending_ += render::windowRegion(changed - render::paintedRegion(area, p_), p_);
         const QRegion clip = qtClip(area);
         for (const QRect& r : clip) figures_.paintedPixels += qint64(r.width()) * r.height();
         QPainter painter(&picture_);

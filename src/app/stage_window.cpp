@@ -183,7 +183,7 @@ void StageWindow::paintStage(QPainter& painter, const QWidget& painting, QPoint 
     const QRegion changed = canvas_.sync(stage_.root());
     if (!changed.isEmpty()) {
         invalidate(render::windowRegion(changed, p), &painting,
-                   render::windowRegion(changed - render::deviceRegion(area, p), p));
+                   render::windowRegion(changed - render::paintedRegion(area, p), p));
     }
 
     painter.save();

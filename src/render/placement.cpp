@@ -15,19 +15,50 @@ constexpr double kWidth = stage::kStageWidth;
 constexpr double kHeight = stage::kStageHeight;
 
 // One axis of a window rectangle [from, to) in device pixels: rounded outward, out to the last
-// device pixel when it comes within a window pixel of the far edge.
+// device pixel when it reaches the end of the window's last whole pixel.
 std::pair<int, int> deviceSpan(double from, double to, double ratio, int deviceLength) {
     int a = static_cast<int>(std::floor(from * ratio));
     int b = static_cast<int>(std::ceil(to * ratio));
-    if ((to + 1) * ratio >= deviceLength) b = deviceLength;
+    // Only a rectangle that reaches the window's last whole pixel: one that stops a window pixel
+    // short of the edge is not painted there, and what lies there must be asked for anew.
+    if (to >= std::floor(deviceLength / ratio + 1e-9)) b = deviceLength;
     return {std::clamp(a, 0, deviceLength), std::clamp(b, 0, deviceLength)};
 }
 
+// The fewest window pixels that make a whole number of device pixels at `ratio` (8 at 2.625, 4
+// at 1.25 and 1.75, 2 at 1.5), or 1 for a ratio with none up to 8.
+int wholeStep(double ratio) {
+    for (int g = 1; g <= 8; ++g) {
+        const double d = g * ratio;
+        if (std::abs(d - std::round(d)) < 1e-9) return g;
+    }
+    return 1;
+}
+
+// Qt turns a region into device pixels a rectangle at a time, rounding each one's corner and
+// size on its own, and a region is kept in bands of rows: where two bands meet at a window row
+// that is no whole device row, the band above can end a device row short of where the band
+// below starts. Every edge on a row and column that is a whole device pixel rounds exactly,
+// so no two rectangles leave a gap between them.
 std::pair<int, int> windowSpan(int from, int to, double ratio, double windowLength) {
     const int limit = static_cast<int>(std::ceil(windowLength));
-    const int a = static_cast<int>(std::floor(from / ratio)) - 1;
-    const int b = static_cast<int>(std::ceil(to / ratio)) + 1;
+    const int g = wholeStep(ratio);
+    int a = static_cast<int>(std::floor(from / ratio)) - 1;
+    int b = static_cast<int>(std::ceil(to / ratio)) + 1;
+    a = (a >= 0 ? a / g : (a - g + 1) / g) * g;
+    b = (b + g - 1) / g * g;
     return {std::clamp(a, 0, limit), std::clamp(b, 0, limit)};
+}
+
+// One axis of a window rectangle [from, to) as Qt surely paints it: it rounds the corner and the
+// size on their own, so the far edge may fall a device pixel short of where it lies unless the
+// edges are whole device pixels.
+std::pair<int, int> paintedSpan(int from, int to, double ratio, int deviceLength) {
+    const double a = from * ratio, b = to * ratio;
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    const int x0 = static_cast<int>(whole(a) ? std::round(a) : std::ceil(a));
+    const int x1 = static_cast<int>(whole(a) && whole(b) ? std::round(b) : std::ceil(b) - 1);
+    return {std::clamp(x0, 0, deviceLength), std::clamp(x1, 0, deviceLength)};
 }
 
 }  // namespace
@@ -67,6 +98,18 @@ QRegion deviceRegion(const QRegion& window, const Placement& placement) {
             deviceSpan(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
         const auto [y0, y1] =
             deviceSpan(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
+        if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out;
+}
+
+QRegion paintedRegion(const QRegion& window, const Placement& placement) {
+    QRegion out;
+    for (const QRect& r : window) {
+        const auto [x0, x1] =
+            paintedSpan(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
+        const auto [y0, y1] =
+            paintedSpan(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
         if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
     }
     return out;

@@ -49,6 +49,11 @@ QRegion windowRegion(const QRegion& device, const Placement& placement);
 // and never beyond the window.
 QRegion deviceRegion(const QRegion& window, const Placement& placement);
 
+// The device pixels a paint of `window` (window pixels) surely reaches, however Qt rounds each
+// rectangle's corner and size: what changed there is painted by it, and the rest must be asked
+// for anew.
+QRegion paintedRegion(const QRegion& window, const Placement& placement);
+
 // The stage point under a window point; none in a bar beside the stage.
 std::optional<QPointF> stagePoint(QPointF window, const Placement& placement);
 // The stage point under a window point, pulled onto the stage's edge when it lies beyond it.

@@ -78,6 +78,57 @@ TEST_P(Placement, WhatChangedIsRepaintedWholeHoweverQtRoundsTheWindow) {
     }
 }
 
+// Two changes that overlap make a region kept in bands of rows, and Qt rounds each band on its
+// own: where two bands meet on a window row that is no whole device row, none may fall short.
+TEST_P(Placement, ChangesThatOverlapAreRepaintedWholeHoweverQtRoundsTheirBands) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    std::mt19937 random(11);
+    auto rect = [&] {
+        auto at = [&](int length) { return std::uniform_int_distribution<int>(0, length - 1)(random); };
+        const int x = at(w.device.width()), y = at(w.device.height());
+        return QRect(x, y, 1 + at(std::min(200, w.device.width() - x)),
+                     1 + at(std::min(200, w.device.height() - y)));
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const QRect a = rect(), b = rect();
+        const QRegion changed = QRegion(a) + b;
+        const QRegion window = render::windowRegion(changed, p);
+        ASSERT_EQ(asQtScales(window, w.ratio) & changed, changed)
+            << "Qt's paint of the window pixels misses some of " << a.x() << "," << a.y() << " "
+            << a.width() << "x" << a.height() << " and " << b.x() << "," << b.y() << " "
+            << b.width() << "x" << b.height();
+    }
+}
+
+// A paint Qt hands a region that stops a window pixel short of the far edges is kept from the
+// last device pixels; whatever changed there must not count as painted by it.
+TEST_P(Placement, APaintShortOfTheEdgeCoversNoMoreThanItsOwnPixels) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    const int width = static_cast<int>(std::floor(p.windowWidth() + 1e-9)) - 1;
+    const int height = static_cast<int>(std::floor(p.windowHeight() + 1e-9)) - 1;
+    const QRect own(0, 0, static_cast<int>(std::ceil(width * w.ratio)),
+                    static_cast<int>(std::ceil(height * w.ratio)));
+    EXPECT_EQ(render::deviceRegion(QRect(0, 0, width, height), p) - own, QRegion());
+}
+
+// What a paint counts as painted, Qt lets it paint, however it rounds the region it hands over.
+TEST_P(Placement, APaintCountsAsPaintedOnlyWhatQtLetsItPaint) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    const int width = static_cast<int>(std::ceil(p.windowWidth() - 1e-9));
+    const int height = static_cast<int>(std::ceil(p.windowHeight() - 1e-9));
+    std::mt19937 random(13);
+    auto at = [&](int length) { return std::uniform_int_distribution<int>(0, length - 1)(random); };
+    for (int i = 0; i < 2000; ++i) {
+        const int x = at(width), y = at(height);
+        const QRect area(x, y, 1 + at(width - x), 1 + at(height - y));
+        ASSERT_EQ(render::paintedRegion(area, p) - asQtScales(area, w.ratio), QRegion())
+            << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    }
+}
+
 TEST_P(Placement, APaintOfTheWholeWindowReachesEveryDevicePixel) {
     const Window w = GetParam();
     const render::Placement p = render::placeStage(w.device, w.ratio);

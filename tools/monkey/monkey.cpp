@@ -134,6 +134,7 @@ class Monkey {
         Result result;
         tally_ = &result.tally;
         for (std::int64_t e = 1; e <= options_.events; ++e) {
+            if (options_.enough && options_.enough()) break;
             event_ = e;
             if (options_.progress) *options_.progress = e;
             std::string done;
@@ -143,6 +144,9 @@ class Monkey {
                 steerDraws();
                 done = play();
                 broken = observe(result.tally);
+                if (!broken && watched_) broken = std::move(watched_);
+                if (!broken && options_.observe)
+                    broken = options_.observe(stage_, Moment::Event, event_);
             } catch (const std::exception& ex) {
                 broken = Broken{kRules[8], ex.what()};
             }
@@ -192,9 +196,10 @@ class Monkey {
             }
             case Kind::Frames: {
                 const std::int64_t n = step(pace_->frames, pace_->longFrames);
-                for (std::int64_t i = 0; i < n && !lateBall_; ++i) {
+                for (std::int64_t i = 0; i < n && !lateBall_ && !watched_; ++i) {
                     stage_.advanceFrames(1);
                     lateBall_ = watchBall(*tally_);
+                    watchFrame();
                 }
                 return "frames " + std::to_string(n);
             }
@@ -202,14 +207,22 @@ class Monkey {
                 // In pieces of at most one frame, watched after each: the clock runs through the
                 // same frames and timers as in one step, and nothing but the watch runs between.
                 const std::int64_t n = step(pace_->ms, pace_->longMs);
-                for (std::int64_t left = n; left > 0 && !lateBall_; left -= kMsPiece) {
+                for (std::int64_t left = n; left > 0 && !lateBall_ && !watched_; left -= kMsPiece) {
+                    const std::int64_t before = stage_.frameNumber();
                     stage_.advanceMs(std::min(left, kMsPiece));
                     lateBall_ = watchBall(*tally_);
+                    if (stage_.frameNumber() != before) watchFrame();
                 }
                 return "ms " + std::to_string(n);
             }
         }
         return "nothing";
+    }
+
+    // The observer's look at a display frame; what it finds is reported after the event.
+    void watchFrame() {
+        if (options_.observe && !watched_)
+            watched_ = options_.observe(stage_, Moment::Frame, event_);
     }
 
     std::int64_t step(std::uint64_t usual, std::uint64_t rare) {
@@ -427,6 +440,7 @@ class Monkey {
     std::optional<std::int64_t> ballStartMs_;
     MatchScreenParts parts_;
     std::optional<Broken> lateBall_;  // found by the frame watcher, reported after the event
+    std::optional<Broken> watched_;   // found by the observer on a frame, reported likewise
     Tally* tally_ = nullptr;
     std::int64_t lastControlMs_ = 0;
 };

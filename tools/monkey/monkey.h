@@ -24,6 +24,16 @@ namespace monkey {
 
 enum class Mode { Random, Steered };
 
+// A rule that does not hold, and what broke it.
+struct Broken {
+    std::string rule;
+    std::string detail;
+};
+
+// When an observer is called: after a display frame the monkey advanced, or after an event
+// (the frames it advanced have each been observed by then).
+enum class Moment { Frame, Event };
+
 struct Options {
     std::uint64_t seed = 1;
     std::int64_t events = 100000;
@@ -35,6 +45,13 @@ struct Options {
     // Runs before every event; the monkey's own tests spoil the game through it, to see the
     // rules catch the fault.
     std::function<void(core::GameController&)> meddle;
+    // Watches what the game shows, as a window would: called after every display frame and after
+    // every event with the stage and the number of the event under way. What it returns counts as
+    // a broken rule, and the run stops there as at any other. The monkey's stream is the same
+    // with an observer or without.
+    std::function<std::optional<Broken>(stage::Stage&, Moment, std::int64_t event)> observe;
+    // Ends the run before the next event when it returns true (an observer that has seen enough).
+    std::function<bool()> enough;
 };
 
 // What a run went through.
@@ -84,11 +101,6 @@ inline constexpr const char* kRules[] = {
     "a ball ends within 15 s of game time",
     "a control to tap within 30 s of game time",
     "the game never throws",
-};
-
-struct Broken {
-    std::string rule;
-    std::string detail;
 };
 
 // Checks the scorecard's rules on `card` and the screen number; returns how many checks were made

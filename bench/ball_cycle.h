@@ -88,11 +88,11 @@ inline const std::string kMatch =
     "random 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.25 0.5 "
     "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.4 0.99 0.1\n"
     "tap chosenButton_btn\n"
-    "expect screen 4\n"
-    "tap fixturesGroup1_mc\n"
-    "tap fixturesGroup2_mc\n"
-    "tap intro_mc\n"
-    "expect visible start_btn\n";
+    "expect screen 4\n";
+// From the match screen's entry to the first ball, a second a tap: the window has watched the
+// screen all along, as it does in play, before the first ball is timed.
+inline const std::vector<std::string> kToFirstBall{"tap fixturesGroup1_mc", "tap fixturesGroup2_mc",
+                                                   "tap intro_mc"};
 
 // What a ball's player does: leave it alone, or tap one of the six shot buttons.
 constexpr std::array<const char*, 6> kShotButtons{"greenLeft_btn",   "orangeLeft_btn",
@@ -154,6 +154,14 @@ class Table {
         image_.fill(Qt::black);
         canvas_.place(placement_.origin, placement_.scale);
         paint(canvas_.sync(run_->stage().root()));
+        for (const std::string& tap : kToFirstBall) {
+            play(tap);
+            for (int f = 0; f < stage::kFramesPerSecond; ++f) {
+                stage().advanceFrames(1);
+                paint(canvas_.sync(stage().root()));
+            }
+        }
+        play("expect visible start_btn");
         look();
     }
 

@@ -380,8 +380,10 @@ constexpr std::int64_t kSettleSyncs = 90;
 constexpr std::size_t kMinSpriteBudget = 32u << 20;
 constexpr int kMaxBands = 8;
 constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
-// A shape this big a share of the stage is mended in the backdrop from a sprite of it.
+// A shape this big a share of the stage is mended in the backdrop from a sprite of it; from this
+// scale on, whatever its paint.
 constexpr double kCostlyShapeShare = 0.02;
+constexpr double kAnySpriteScale = 2;
 // The most of the stage's pixels that settle into the backdrop in one sync.
 constexpr double kSettlingShare = 0.08;
 // Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band, painted
@@ -570,10 +572,13 @@ struct Canvas::Impl {
         std::vector<const Sprite*> spriteOf(items.size(), nullptr);
         if (mending) {
             const double big = kCostlyShapeShare * areaOf(stageRect());
+            // At a phone's resolution, where the cost is, a shape whose sprite rounds a level apart
+            // from it (a gradient, translucent paint) is copied too.
+            const bool anySprite = scale >= kAnySpriteScale;
             spriteOf = spritesWithin(which, within, [&](std::size_t i) {
                 return items[i].node->kind() == stage::NodeKind::Shape && areaOf(boxes[i]) >= big &&
-                       items[i].alpha >= 1 &&
-                       spritesTrue(static_cast<const stage::Shape&>(*items[i].node));
+                       (anySprite || (items[i].alpha >= 1 &&
+                                      spritesTrue(static_cast<const stage::Shape&>(*items[i].node))));
             });
         }
         inBands(backdrop, within, kPixelsPerBand, [&](QPainter& p, const QRect& r) {

@@ -52,18 +52,19 @@ constexpr int kStalePixels = 20;
 // and a gradient looked up from a sprite's own pixel grid rounds its steps a level apart. A
 // paint clipped to a box (every mend, and each band of a first paint shared out over threads)
 // rounds some anti-aliased edges a level apart from an unclipped one, and Qt's very first
-// drawing of a glyph at a size (a new window size) a few levels apart from later ones. Measured
-// over 10 runs of 6000 events (seeds 1 to 5, both modes, windows up to 540 x 900 at every
-// ratio, release build, 40,229 comparisons): at most 4 levels off but for one pixel 9 off, on
-// at most 9.7 % of the stage's pixels, and as much where the whole picture had been drawn
-// afresh; no stale patch. The tolerance: up to 12 % of the stage differing, at most 10 lone
-// pixels more than 8 levels off; a first paint in bands rounding apart on more of the stage, or
-// by more than a few levels, is caught there.
+// drawing of a glyph at a size (a new window size) a few levels apart from later ones; at a
+// phone's resolution a big shape under a mend is copied from its sprite. Measured over 10 runs
+// of 4000 events (seeds 1 to 5, both modes, windows up to 540 x 900 at every ratio, release
+// build, 27,211 comparisons): at most 4 levels off but for one pixel 9 off, on at most 13.2 % of
+// the stage's pixels, as much where the whole picture had been drawn afresh; no stale patch.
+// The tolerance: up to 16 % of the stage differing, at most 10 lone pixels more than 8 levels
+// off. (That a first paint in bands is one paint of the whole but for a few edges is held by
+// the render tests, to a far finer tolerance.)
 constexpr int kToleranceLevels = 8;
-constexpr double kToleranceShare = 0.12;
+constexpr double kToleranceShare = 0.16;
 constexpr long kToleranceBeyond = 10;
 constexpr int kToleranceBeyondPatch = 4;
-constexpr double kRebuiltShare = 0.12;
+constexpr double kRebuiltShare = 0.16;
 
 // Where the largest patch of touching pixels lies.
 struct Patch {

@@ -91,28 +91,26 @@ QRegion windowRegion(const QRegion& device, const Placement& placement) {
     return out;
 }
 
-QRegion deviceRegion(const QRegion& window, const Placement& placement) {
+// Each rectangle of window pixels mapped to device pixels by `span`, one axis at a time.
+template <class Span>
+QRegion toDevice(const QRegion& window, const Placement& placement, const Span& span) {
     QRegion out;
     for (const QRect& r : window) {
         const auto [x0, x1] =
-            deviceSpan(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
+            span(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
         const auto [y0, y1] =
-            deviceSpan(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
+            span(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
         if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
     }
     return out;
 }
 
+QRegion deviceRegion(const QRegion& window, const Placement& placement) {
+    return toDevice(window, placement, deviceSpan);
+}
+
 QRegion paintedRegion(const QRegion& window, const Placement& placement) {
-    QRegion out;
-    for (const QRect& r : window) {
-        const auto [x0, x1] =
-            paintedSpan(r.left(), r.left() + r.width(), placement.ratio, placement.device.width());
-        const auto [y0, y1] =
-            paintedSpan(r.top(), r.top() + r.height(), placement.ratio, placement.device.height());
-        if (x1 > x0 && y1 > y0) out += QRect(x0, y0, x1 - x0, y1 - y0);
-    }
-    return out;
+    return toDevice(window, placement, paintedSpan);
 }
 
 std::optional<QPointF> stagePoint(QPointF window, const Placement& placement) {

@@ -209,6 +209,23 @@ bool spritesTrue(const stage::Shape& shape) {
     });
 }
 
+// Runs `work(0)` .. `work(count - 1)` side by side and returns when all are done: all but the
+// first on Qt's own pool, whose threads live on with the font caches they built, the first here
+// meanwhile.
+template <class Work>
+void sideBySide(std::size_t count, const Work& work) {
+    if (count == 0) return;
+    std::latch done(static_cast<std::ptrdiff_t>(count - 1));
+    for (std::size_t i = 1; i < count; ++i) {
+        QThreadPool::globalInstance()->start([&work, &done, i] {
+            work(i);
+            done.count_down();
+        });
+    }
+    work(0);
+    done.wait();
+}
+
 // --- sprites ----------------------------------------------------------------------------------
 //
 // An object of the foreground is painted once into a sprite of its own, at its exact place in
@@ -250,9 +267,9 @@ struct Sprite {
 
 class SpriteCache {
   public:
-    // `toDevice` maps stage coordinates to device pixels of the stage's image.
     // The sprites of several items at once: those not kept yet are painted side by side on
-    // Qt's thread pool (a panel coming into view is a hundred sprites in one frame).
+    // Qt's thread pool (a panel coming into view is a hundred sprites in one frame). `toDevice`
+    // maps stage coordinates to device pixels of the stage's image.
     std::vector<const Sprite*> getAll(const std::vector<const stage::DrawItem*>& items,
                                       const QTransform& toDevice) {
         std::vector<const Sprite*> out(items.size(), nullptr);
@@ -275,18 +292,10 @@ class SpriteCache {
             // A shape works out its boxes when first asked, here, not in the threads.
             for (const std::size_t m : missing) items[m]->node->ownBounds();
             std::vector<Sprite> made(missing.size());
-            std::latch done(static_cast<std::ptrdiff_t>(missing.size()));
-            for (std::size_t m = 1; m < missing.size(); ++m) {
-                QThreadPool::globalInstance()->start([&, m] {
-                    const stage::DrawItem& item = *items[missing[m]];
-                    made[m] = make(item, toDevice, toQt(item.matrix) * toDevice);
-                    done.count_down();
-                });
-            }
-            const stage::DrawItem& first = *items[missing[0]];
-            made[0] = make(first, toDevice, toQt(first.matrix) * toDevice);
-            done.count_down();
-            done.wait();
+            sideBySide(missing.size(), [&](std::size_t m) {
+                const stage::DrawItem& item = *items[missing[m]];
+                made[m] = make(item, toDevice, toQt(item.matrix) * toDevice);
+            });
             for (std::size_t m = 0; m < missing.size(); ++m) {
                 auto it = sprites_.emplace(keys[missing[m]], std::move(made[m])).first;
                 bytes_ += static_cast<std::size_t>(it->second.image.sizeInBytes());
@@ -468,19 +477,11 @@ void inBands(QImage& target, const std::vector<QRect>& boxes, double pixelsPerBa
             paint(p, part);
         }
     };
-    // The bands after the first go to Qt's own pool, whose threads live on with the font caches
-    // they built; the first is painted here meanwhile.
-    std::latch done(bands - 1);
-    for (int b = 1; b < bands; ++b) {
-        const int top = bounds.top() + b * rows;
+    sideBySide(static_cast<std::size_t>(bands), [&](std::size_t b) {
+        const int top = bounds.top() + static_cast<int>(b) * rows;
         const int height = std::min(rows, bounds.bottom() + 1 - top);
-        QThreadPool::globalInstance()->start([&paintBand, &done, top, height] {
-            if (height > 0) paintBand(top, height);
-            done.count_down();
-        });
-    }
-    paintBand(bounds.top(), std::min(rows, bounds.height()));
-    done.wait();
+        if (height > 0) paintBand(top, height);
+    });
 }
 
 // How long something that came into view or went out of it stays watched: longer than the

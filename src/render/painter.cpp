@@ -27,6 +27,7 @@
 #include <latch>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -264,6 +265,14 @@ struct Sprite {
     QPoint at;  // where its top-left corner goes, in device pixels of the stage's image
     std::uint64_t lastUse = 0;
 };
+
+// Lays a sprite (if there is one) where it goes, in device pixels.
+void laySprite(QPainter& p, const Sprite* sprite) {
+    if (!sprite || sprite->image.isNull()) return;
+    p.setWorldTransform(QTransform());
+    p.setOpacity(1);
+    p.drawImage(sprite->at, sprite->image);
+}
 
 class SpriteCache {
   public:
@@ -541,6 +550,12 @@ struct Canvas::Impl {
         return it != life.end() && watched(it->second);
     }
 
+    std::vector<std::size_t> everyItem() const {
+        std::vector<std::size_t> all(items.size());
+        std::iota(all.begin(), all.end(), std::size_t{0});
+        return all;
+    }
+
     // The sprites of the items `which` that `wanted` picks and that lie in `boxes`, by item;
     // none for the others. They are made here, before any bands: the bands only read them.
     template <class Wanted>
@@ -591,9 +606,7 @@ struct Canvas::Impl {
                     paintItem(p, items[i], toDevice(), &cull);
                     continue;
                 }
-                p.setWorldTransform(QTransform());
-                p.setOpacity(1);
-                if (!spriteOf[i]->image.isNull()) p.drawImage(spriteOf[i]->at, spriteOf[i]->image);
+                laySprite(p, spriteOf[i]);
             }
         });
     }
@@ -609,9 +622,7 @@ struct Canvas::Impl {
         if (backdrop.size() != size) backdrop = QImage(size, QImage::Format_RGB32);
         // A screen drawn afresh at a phone's resolution is tens of milliseconds of Qt's
         // rasteriser: its bands of rows are painted side by side.
-        std::vector<std::size_t> all(items.size());
-        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-        paintBackdrop(all, {stageRect()}, false);
+        paintBackdrop(everyItem(), {stageRect()}, false);
         frame = backdrop;
         fresh = true;
         return QRegion(stageRect());
@@ -776,10 +787,8 @@ struct Canvas::Impl {
             return items[i].node->kind() == stage::NodeKind::Text ||
                    double(boxes[i].width()) * boxes[i].height() > bigSprite;
         };
-        std::vector<std::size_t> all(items.size());
-        for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
         const std::vector<const Sprite*> spriteOf = spritesWithin(
-            all, local, [&](std::size_t i) { return foreground[i] && !straight(i); });
+            everyItem(), local, [&](std::size_t i) { return foreground[i] && !straight(i); });
         // A box at a time, so that the primitives beside a box are passed over, not clipped.
         inBands(target, local, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -792,10 +801,7 @@ struct Canvas::Impl {
                     paintItem(p, items[i], toDevice(), &cull);
                     continue;
                 }
-                p.setWorldTransform(QTransform());
-                p.setOpacity(1);
-                if (spriteOf[i] && !spriteOf[i]->image.isNull())
-                    p.drawImage(spriteOf[i]->at, spriteOf[i]->image);
+                laySprite(p, spriteOf[i]);
             }
         });
         sprites.endPaint(spriteBudget());

@@ -1,5 +1,6 @@
 #include "render/painter.h"
 
+#include "render/placement.h"
 #include "render/text_layout.h"
 #include "stage/changes.h"
 #include "stage/stage.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -706,10 +708,10 @@ struct Canvas::Impl {
         // The foreground: what changed lately and everything over it that it may show through.
         // What settles goes into the backdrop a share of the stage at a time, so that a whole
         // scoreboard coming to rest costs no one frame more than the rest.
-        std::unordered_map<const stage::Node*, char> wasFore;
+        std::unordered_set<const stage::Node*> wasFore;
         wasFore.reserve(items.size());
         for (std::size_t j = 0; j < items.size(); ++j) {
-            if (foreground[j]) wasFore.emplace(items[j].node, 1);
+            if (foreground[j]) wasFore.insert(items[j].node);
         }
         double settling = kSettlingShare * areaOf(stageRect());
         std::vector<char> fore(now.size(), 0);
@@ -824,8 +826,7 @@ Canvas::Canvas() : impl_(std::make_unique<Impl>()) {}
 Canvas::~Canvas() = default;
 
 void Canvas::place(QPoint origin, double scale) {
-    const QSize size(static_cast<int>(std::ceil(stage::kStageWidth * scale - 1e-9)),
-                     static_cast<int>(std::ceil(stage::kStageHeight * scale - 1e-9)));
+    const QSize size = stageSize(scale);
     if (origin == impl_->origin && scale == impl_->scale && size == impl_->size) return;
     impl_->origin = origin;
     impl_->scale = scale;

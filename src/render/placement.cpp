@@ -63,9 +63,13 @@ std::pair<int, int> paintedSpan(int from, int to, double ratio, int deviceLength
 
 }  // namespace
 
+QSize stageSize(double scale) {
+    return QSize(static_cast<int>(std::ceil(kWidth * scale - 1e-9)),
+                 static_cast<int>(std::ceil(kHeight * scale - 1e-9)));
+}
+
 QRect Placement::stageRect() const {
-    return QRect(origin, QSize(static_cast<int>(std::ceil(kWidth * scale - 1e-9)),
-                               static_cast<int>(std::ceil(kHeight * scale - 1e-9))));
+    return QRect(origin, stageSize(scale));
 }
 
 Placement placeStage(QSize device, double ratio) {

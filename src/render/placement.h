@@ -37,6 +37,10 @@ struct Placement {
     double windowHeight() const { return device.height() / ratio; }
 };
 
+// The device pixels the stage covers at `scale` device pixels per stage unit: its edges rounded
+// up, so that the last row and column it reaches are its own.
+QSize stageSize(double scale);
+
 // The stage scaled to fit a window of `device` pixels, its 480:800 shape kept and centred the
 // other way, its corner on a whole device pixel so that the kept picture is copied 1:1.
 Placement placeStage(QSize device, double ratio);

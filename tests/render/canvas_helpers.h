@@ -15,6 +15,7 @@
 
 #include "render/image.h"
 #include "render/painter.h"
+#include "render/placement.h"
 #include "stage/stage.h"
 
 namespace canvastest {
@@ -52,9 +53,7 @@ inline QImage fresh(const stage::Node& root, double scale) {
 
 // The tree painted straight by paintTree, no canvas keeping or leaving out anything.
 inline QImage painted(const stage::Node& root, double scale) {
-    QImage image(static_cast<int>(std::ceil(stage::kStageWidth * scale - 1e-9)),
-                 static_cast<int>(std::ceil(stage::kStageHeight * scale - 1e-9)),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(render::stageSize(scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.scale(scale, scale);

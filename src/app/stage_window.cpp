@@ -65,12 +65,23 @@ class StageWindow::Peephole : public QWidget {
 class StageWindow::OverlayWindow : public QWidget {
   public:
     OverlayWindow(StageWindow& game, QWidget* content)
-        : QWidget(&game, Qt::Tool | Qt::FramelessWindowHint), content_(content) {
+        : QWidget(&game, Qt::Tool | Qt::FramelessWindowHint), game_(game), content_(content) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         content->setParent(this);
         content->installEventFilter(this);
         // The content goes when its owner is done with it, and its window with it.
-        QObject::connect(content, &QObject::destroyed, this, &QObject::deleteLater);
+        QObject::connect(content, &QObject::destroyed, this, [this] {
+            leave();
+            deleteLater();
+        });
+    }
+    // Its content goes with it, as a child, once this part of it has gone: it hears nothing of
+    // that.
+    ~OverlayWindow() override {
+        if (content_) {
+            QObject::disconnect(content_, nullptr, this, nullptr);
+            content_->removeEventFilter(this);
+        }
     }
 
     QWidget* content() const { return content_; }
@@ -93,11 +104,21 @@ class StageWindow::OverlayWindow : public QWidget {
     }
     // The window shows while its content does.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == content_ && event->type() == QEvent::Hide) hide();
+        if (watched == content_ && event->type() == QEvent::Hide) leave();
         return false;
     }
 
   private:
+    // A tap on the page gives this window the keyboard. Gone, it would leave the keyboard with
+    // no window of the game's (on a desktop with no window manager, with the screen's root): the
+    // game's window takes it back, as long as the player had not moved on to another program.
+    void leave() {
+        const bool hadKeyboard = isActiveWindow();
+        hide();
+        if (hadKeyboard && game_.isVisible()) game_.activateWindow();
+    }
+
+    StageWindow& game_;
     QPointer<QWidget> content_;
     std::vector<QPointer<Peephole>> peepholes_;
 };

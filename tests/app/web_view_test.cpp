@@ -5,17 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QPointer>
-
+#include <QApplication>
 #include <QByteArray>
 #include <QHostAddress>
 #include <QPoint>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTest>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -160,5 +162,56 @@ TEST_F(RealAdBar, AStoreLinkTheFingerTapsInThePageIsOpenedOnce) {
     EXPECT_EQ(links.opened, std::vector<std::string>{"market://details?id=tapped _blank"});
     EXPECT_FALSE(view()->disposed());
 }
+
+// The bar goes while its window has the keyboard (the player tapped the page): the game's
+// window takes the keyboard back, so that the quit keys and the rest answer at once. One that
+// goes while the player is in another program leaves the keyboard there.
+struct KeyboardCase {
+    const char* name;
+    bool barHasTheKeyboard;
+    std::function<void(RealAdBar&)> closes;
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const KeyboardCase kKeyboardCases[] = {
+    {"TheGamesCloseControl", true,
+     [](RealAdBar& t) {
+         QWidget* close = t.gamesCloseControl();
+         ASSERT_NE(close, nullptr);
+         testing_app::clickThroughTheWindow(close);
+     }},
+    {"ThePagesOwnClose", true, [](RealAdBar& t) { t.view()->load(t.server.url("/close.html")); }},
+    {"ThePagesOwnCloseWhileThePlayerIsElsewhere", false,
+     [](RealAdBar& t) { t.view()->load(t.server.url("/close.html")); }},
+};
+
+struct KeyboardAfterTheBar : RealAdBar, ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardAfterTheBar, GoesBackToTheGamesWindowIfTheBarHadIt) {
+    const KeyboardCase& c = GetParam();
+    ASSERT_TRUE(show("/store.html"));
+    QWidget elsewhere;  // another program's window
+    QWidget* keyboard = c.barHasTheKeyboard ? window.overlayWindowOf(widget()) : &elsewhere;
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->show();
+    keyboard->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keyboard));
+
+    c.closes(*this);
+    ASSERT_TRUE(waitFor([&] { return view()->disposed(); }));
+    QWidget* const expected = c.barHasTheKeyboard ? static_cast<QWidget*>(&window) : &elsewhere;
+    EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == expected; }, 3000))
+        << "the keyboard is with "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                         : "no window");
+    QTest::qWait(200);
+    EXPECT_EQ(QApplication::activeWindow(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, KeyboardAfterTheBar, ::testing::ValuesIn(kKeyboardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

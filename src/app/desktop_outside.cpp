@@ -9,11 +9,15 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QString>
 #include <QStringList>
+#include <QStyleHints>
+#include <QTouchEvent>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -33,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
 #include "app/stage_window.h"
 #include "menus/ad_bar.h"
@@ -118,15 +123,16 @@ std::string text(const QUrl& url) {
 }
 
 // Lays the page out at the stage's width, however large the stage shows, tells of each tap the
-// player makes on the page, and keeps the page's pop-ups from swallowing a tap meant for
-// something else.
+// player makes on the page, and keeps the page's pop-ups from swallowing a tap meant for the
+// game's own control above the page.
 class AdView : public QWebEngineView {
   public:
     using QWebEngineView::QWebEngineView;
     double stageWidth = stage::kStageWidth;
-    // A finger or the mouse went down on the page, or on one of its pop-ups. The page's own
-    // scripts cannot make one: only the window system's input reaches the view's widgets.
-    std::function<void()> onTap;
+    // A finger or the mouse went down on the page, or on one of its pop-ups, at a point of the
+    // screen. The page's own scripts cannot make one: only the window system's input reaches
+    // the view's widgets.
+    std::function<void(QPointF)> onTap;
 
     void fitZoom() {
         if (stageWidth > 0 && width() > 0) {
@@ -163,22 +169,37 @@ class AdView : public QWebEngineView {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) return false;
-        const bool popUp = widget->windowType() == Qt::Popup;
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick: {
                 const auto* press = static_cast<QMouseEvent*>(event);
+                const QPointF at = press->globalPosition();
+                if (QWidget* control = gamesControlAt(at)) {
+                    tapGamesControl(control, at, *press);
+                    return true;
+                }
+                const bool popUp = widget->windowType() == Qt::Popup;
                 if (popUp && QApplication::activePopupWidget() == widget &&
                     !widget->rect().contains(press->position().toPoint())) {
                     passPopUp(widget, *press);
                     return true;
                 }
-                tapped();
+                tapped(at);
                 break;
             }
-            case QEvent::TouchBegin:
-                tapped();
+            case QEvent::TouchBegin: {
+                const auto* touch = static_cast<QTouchEvent*>(event);
+                if (touch->points().isEmpty()) break;
+                const QPointF at = touch->points().front().globalPosition();
+                if (QWidget* control = gamesControlAt(at)) {
+                    QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), at,
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    tapGamesControl(control, at, press);
+                    return true;
+                }
+                tapped(at);
                 break;
+            }
             default:
                 break;
         }
@@ -186,20 +207,57 @@ class AdView : public QWebEngineView {
     }
 
   private:
-    void tapped() {
-        if (onTap) onTap();
+    void tapped(QPointF at) {
+        if (onTap) onTap(at);
+    }
+
+    // The game's own widget (its close control) that the window lays above the page at a point
+    // of the screen, whatever of the page's shows there now: the page's pop-ups are windows of
+    // their own over the view's, and a press on one where it covers the control still means the
+    // control.
+    QWidget* gamesControlAt(QPointF global) const {
+        QWidget* over = window();
+        if (!over || over == this) return nullptr;
+        QWidget* at = over->childAt(over->mapFromGlobal(global.toPoint()));
+        if (!at || at == this || isAncestorOf(at)) return nullptr;
+        return at;
+    }
+
+    // Closes the page's pop-ups and hands the control the player's whole tap at once: the press
+    // that came to a pop-up leaves the release to wherever the window system sends it, perhaps
+    // nowhere near the control. The release that follows finds no finger down.
+    void tapGamesControl(QWidget* control, QPointF global, const QMouseEvent& press) {
+        closePopUps();
+        const QPointF local = control->mapFromGlobal(global);
+        QMouseEvent down(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
+                         Qt::LeftButton, press.modifiers(), press.pointingDevice());
+        QMouseEvent up(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton,
+                       Qt::NoButton, press.modifiers(), press.pointingDevice());
+        const QPointer<QWidget> alive = control;
+        QCoreApplication::sendEvent(control, &down);
+        if (alive) QCoreApplication::sendEvent(control, &up);
+    }
+
+    static void closePopUps() {
+        // A pop-up may open another (a menu's submenu); each close takes the newest.
+        for (int left = 8; left > 0; --left) {
+            QWidget* popUp = QApplication::activePopupWidget();
+            if (!popUp) return;
+            popUp->setAttribute(Qt::WA_NoMouseReplay);
+            popUp->close();
+        }
     }
 
     // While a pop-up of the page shows it holds the pointer, and a press anywhere outside it
-    // would only close it: the player's tap on the game's close control above the page would
-    // be lost. The press closes the pop-up and goes on to what lies under it, as a desktop
-    // does that hands such a press on (the engine is asked not to hand it on a second time).
+    // would only close it: the player's tap on the game beneath the page would be lost. The
+    // press closes the pop-up and goes on to what lies under it, as a desktop does that hands
+    // such a press on (the engine is asked not to hand it on a second time).
     void passPopUp(QWidget* popUp, const QMouseEvent& press) {
         popUp->setAttribute(Qt::WA_NoMouseReplay);
         popUp->close();
         if (QApplication::activePopupWidget()) return;
         const QPoint at = press.globalPosition().toPoint();
-        // The view's own window lies over the game's, the control above the page within it.
+        // The view's own window lies over the game's.
         QWidget* under = window()->geometry().contains(at) ? window() : QApplication::widgetAt(at);
         QWindow* target = under ? under->window()->windowHandle() : nullptr;
         if (!target) return;
@@ -296,7 +354,10 @@ void prepareWebEngine() {
 
 // --- the web view -------------------------------------------------------------------------------
 
-DesktopWebView::DesktopWebView(StageWindow* host) : host_(host) {
+DesktopWebView::DesktopWebView(StageWindow* host)
+    : host_(host),
+      taps_(QGuiApplication::styleHints()->mouseDoubleClickInterval(),
+            QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
     // Never a child of the game's window, not for a moment: a web view draws with OpenGL, and
     // Qt composes a window that has held one with OpenGL from then on. The window lays it over
     // the stage in a window of its own (StageWindow::addOverlay).
@@ -308,7 +369,8 @@ DesktopWebView::DesktopWebView(StageWindow* host) : host_(host) {
     QObject::connect(page, &QObject::destroyed, [profile] { delete profile; });
     page->onNavigation = [this](const QUrl& url) { return navigates(url); };
     view->setPage(page);
-    view->onTap = [this] { sinceTap_.start(); };
+    clock_.start();
+    view->onTap = [this](QPointF at) { taps_.pressed(clock_.elapsed(), {at.x(), at.y()}); };
     view_ = view;
     page_ = page;
 
@@ -348,25 +410,14 @@ bool DesktopWebView::navigates(const QUrl& url) {
     return !disposed_ && viewCanLoad(url.scheme());
 }
 
-bool DesktopWebView::takeTap() {
-    const bool stands = sinceTap_.isValid() && sinceTap_.elapsed() <= kTapGraceMs;
-    sinceTap_.invalidate();
-    return stands;
-}
-
 void DesktopWebView::pageAt(const std::string& location, bool failed) {
     if (disposed_) return;
-    std::string told = location;
-    if (menus::opensOutside(location) && !takeTap()) {
-        // Not the player's doing: nothing goes outside. A bar the page asks to close still
-        // closes.
-        if (!menus::asksToClose(location)) return;
-        told = std::string(menus::kCloseMarker);
-    }
+    const std::optional<std::string> told = taps_.told(location, clock_.elapsed());
+    if (!told) return;
     if (failed) {
-        reportLoadError(told);
+        reportLoadError(*told);
     } else {
-        reportLocationChange(told);
+        reportLocationChange(*told);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "menus/ad_page_taps.h"
 #include "stage/outside.h"
 
 namespace app {
@@ -26,26 +27,20 @@ inline constexpr char kBannerScheme[] = "crease-ad";
 // game runs as root, the engine's sandbox off (it cannot run under root). Safe to call again.
 void prepareWebEngine();
 
-// How long after the player's tap on the page a location the page moves to may still be opened
-// outside, as a browser lets a page open a pop-up only so soon after a user gesture.
-inline constexpr int kTapGraceMs = 5000;
-
 // A page in a Qt WebEngine view laid over the host window's stage, in a profile of its own that
 // lives in memory and goes with the view. Every navigation of the page is reported as a
 // location change, also those to schemes the view cannot load ("market:", "closeappnext:"),
 // which are reported once the engine has given up on them (a redirect to one included) and
 // then go no further; a failed load is reported with the view's location.
 //
-// A location that the game would open outside is reported only in answer to the player: within
-// kTapGraceMs of a tap or click on the page, and once for each tap. Left to itself a page can
-// change its address as often as it likes (its history, its hash, a navigation every few
-// milliseconds), and each change would open the desktop's browser. Such a move is not kept for
-// a later tap either; one that also asks to close the bar still closes it.
+// A location that the game would open outside is reported only in answer to the player's tap on
+// the page, under menus::AdPageTaps's rule.
 //
 // The page's frames show web pages only, nothing the page does is opened outside by the engine
 // itself, no dialog of the page ever shows, a pop-up of the page (a list of choices, a menu)
-// never keeps a tap from the game's own control above the page, and a request for credentials
-// is refused at once, so the engine does not ask the server again and again.
+// never keeps a tap from the game's own control above the page, over it or beside it, and a
+// press on that control is never a tap on the page; a request for credentials is refused at
+// once, so the engine does not ask the server again and again.
 class DesktopWebView : public stage::WebView {
   public:
     explicit DesktopWebView(StageWindow* host);
@@ -66,8 +61,6 @@ class DesktopWebView : public stage::WebView {
     // The page has moved to `location` (or failed there): the game hears of it, subject to the
     // player's tap.
     void pageAt(const std::string& location, bool failed);
-    // Whether a tap of the player's stands, within its grace; it is spent in the asking.
-    bool takeTap();
 
     QPointer<StageWindow> host_;
     QPointer<QWebEngineView> view_;
@@ -75,8 +68,9 @@ class DesktopWebView : public stage::WebView {
     // The context of every connection to the view, so that none outlives this object.
     QObject connections_;
     bool disposed_ = false;
-    // The player's last tap on the page, while it has not been spent.
-    QElapsedTimer sinceTap_;
+    // The player's taps on the page, on a clock of the view's own.
+    menus::AdPageTaps taps_;
+    QElapsedTimer clock_;
 };
 
 class DesktopOutside : public stage::WebViews, public stage::LinkOpener, public stage::Sound {

@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -189,39 +191,69 @@ TEST_F(RealAdBar, APageThatAsksBeforeItIsLeftStillCloses) {
 }
 
 // Whatever the page holds open over itself, the game's close control takes the player's first
-// tap, delivered as the window system delivers it.
+// tap, delivered as the window system delivers it: beside the pop-up or under it, the pop-up
+// opened before the control came up or after.
 struct PopUpCase {
     const char* name;
     const char* page;
     Qt::MouseButton opensWith;
+    // The pop-up lies over the control, as a long list or a menu near the page's top does.
+    bool overTheControl;
+    // The control came up while the pop-up was open.
+    bool controlAfter;
 };
 
 void PrintTo(const PopUpCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+const char kListOfChoices[] =
+    "<html><body style='margin:0'><select style='width:480px;height:800px'>"
+    "<option>one</option><option>two</option><option>three</option></select></body></html>";
+const char kPlainPage[] =
+    "<html><body style='margin:0'><p style='height:800px'>win</p></body></html>";
+
 const PopUpCase kPopUps[] = {
-    {"ListOfChoices",
-     "<html><body style='margin:0'><select style='width:480px;height:800px'>"
-     "<option>one</option><option>two</option><option>three</option></select></body></html>",
-     Qt::LeftButton},
-    {"Menu", "<html><body style='margin:0'><p style='height:800px'>win</p></body></html>",
-     Qt::RightButton},
+    {"ListOfChoices", kListOfChoices, Qt::LeftButton, false, false},
+    {"Menu", kPlainPage, Qt::RightButton, false, false},
+    {"ListOfChoicesOverTheControl", kListOfChoices, Qt::LeftButton, true, false},
+    {"ListOfChoicesOverTheControlThatCameUpAfter", kListOfChoices, Qt::LeftButton, true, true},
+    {"MenuOverTheControl", kPlainPage, Qt::RightButton, true, false},
+    {"MenuOverTheControlThatCameUpAfter", kPlainPage, Qt::RightButton, true, true},
 };
 
-struct PageWithAPopUp : testing_app::RealAdBar, ::testing::WithParamInterface<PopUpCase> {};
+struct PageWithAPopUp : testing_app::RealAdBar, ::testing::WithParamInterface<PopUpCase> {
+    // Taps the page until its pop-up holds the pointer.
+    bool openPopUp(Qt::MouseButton button) {
+        return waitFor([&] {
+            QTest::mouseClick(surface(), button, {}, QPoint(240, 400));
+            QTest::qWait(200);
+            return QApplication::activePopupWidget() != nullptr;
+        });
+    }
+    // Lays the open pop-up over the middle of `control`.
+    static bool coverWithThePopUp(QWidget* control) {
+        QWidget* popUp = QApplication::activePopupWidget();
+        if (!popUp) return false;
+        const QPoint middle = control->mapToGlobal(control->rect().center());
+        popUp->setGeometry(QRect(middle - QPoint(120, 120), QSize(240, 240)));
+        return waitFor([&] { return popUp->geometry().contains(middle); }, 2000);
+    }
+};
 
 TEST_P(PageWithAPopUp, TheGamesCloseControlTakesTheFirstTap) {
     const PopUpCase& c = GetParam();
     server.pages["/page.html"] = c.page;
     ASSERT_TRUE(show("/page.html"));
-    QWidget* close = gamesCloseControl();
+    QWidget* close = c.controlAfter ? nullptr : gamesCloseControl();
+    ASSERT_TRUE(c.controlAfter || close);
+    ASSERT_TRUE(openPopUp(c.opensWith)) << "the page's pop-up never opened";
+    if (c.controlAfter) close = gamesCloseControl();
     ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(waitFor([&] {
-        QTest::mouseClick(surface(), c.opensWith, {}, QPoint(240, 400));
-        QTest::qWait(200);
-        return QApplication::activePopupWidget() != nullptr;
-    })) << "the page's pop-up never opened";
+    if (c.overTheControl) {
+        ASSERT_TRUE(coverWithThePopUp(close));
+    }
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
 
     testing_app::clickThroughTheWindow(close);
     EXPECT_TRUE(view()->disposed()) << "at the first tap";
@@ -230,6 +262,33 @@ TEST_P(PageWithAPopUp, TheGamesCloseControlTakesTheFirstTap) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageWithAPopUp, ::testing::ValuesIn(kPopUps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The page opens its list on the player's tap; long after, it tries the store every 100 ms. The
+// player's tap on the control where the list covers it closes the bar and opens nothing: it is
+// no tap on the page.
+TEST_F(PageWithAPopUp, ATapOnTheControlOverAListIsNoTapOnThePage) {
+    server.pages["/page.html"] =
+        "<html><body style='margin:0'><select style='width:480px;height:800px'>"
+        "<option>one</option><option>two</option></select><script>var n = 0;"
+        " document.querySelector('select').addEventListener('mousedown', function () {"
+        "  setTimeout(function () { setInterval(function () {"
+        "   location.href = 'market://details?id=' + (++n); document.title = 'storming';"
+        "  }, 100); }, 5500); }, {once: true});</script></body></html>";
+    ASSERT_TRUE(show("/page.html"));
+    QWidget* close = gamesCloseControl();
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(openPopUp(Qt::LeftButton));
+    ASSERT_TRUE(coverWithThePopUp(close));
+    ASSERT_TRUE(waitFor([&] { return title() == "storming"; }, 10000));
+    QTest::qWait(300);
+    EXPECT_EQ(links.opened, std::vector<std::string>{}) << "the list's tap is long spent";
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+
+    testing_app::clickThroughTheWindow(close);
+    EXPECT_TRUE(view()->disposed()) << "at the first tap";
+    QTest::qWait(500);
+    EXPECT_EQ(links.opened, std::vector<std::string>{});
+}
 
 // The engine's helper processes that a request for the microphone or the camera starts.
 std::vector<std::string> captureHelpers() {

@@ -145,4 +145,28 @@ TEST_P(TappedLink, OpensOneLocationForTheTap) {
 INSTANTIATE_TEST_SUITE_P(Pages, TappedLink, ::testing::ValuesIn(kTappedLinks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A double-click on a store link: the page follows the link at each click, the player asked for
+// the store once.
+TEST_F(RealAdBar, ADoubleClickOnAStoreLinkOpensOneStorePage) {
+    server.pages["/page.html"] =
+        "<html><body style='margin:0'><script>var n = 0;</script>"
+        "<div onclick='document.title=\"ready\"' style='height:200px'>ready?</div>"
+        "<a href='market://details?id=twice' onclick='document.title=\"clicked \" + (++n)'"
+        " style='display:block;width:480px;height:600px'>win</a></body></html>";
+    ASSERT_TRUE(show("/page.html"));
+    ASSERT_TRUE(waitFor([&] {
+        QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(240, 100));
+        QTest::qWait(200);
+        return title() == "ready";
+    }));
+    QTest::qWait(1000);  // the click on the page's top is long spent
+    // Two clicks a moment apart at one place, as a double-click comes.
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(240, 500));
+    QTest::qWait(150);
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(241, 500));
+    ASSERT_TRUE(waitFor([&] { return title() == "clicked 2"; }, 5000)) << "at " << title();
+    QTest::qWait(1000);
+    EXPECT_EQ(links.opened, std::vector<std::string>{"market://details?id=twice _blank"});
+}
+
 }  // namespace

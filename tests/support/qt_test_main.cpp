@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Ends as the game ends, through its event loop, so that what the application does as it
+    // quits is done here too (a sanitizer build keeps the libraries the platform loaded, whose
+    // memory would read as leaked once they were unloaded).
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    QApplication::exec();
+    return result;
 }

@@ -160,6 +160,11 @@ std::string shownLine(std::string_view line) {
     return s;
 }
 
+// The `FILE:LINE: ` that a message about a line of a script starts with.
+std::string where(const std::string& file, int line) {
+    return printable(file) + ':' + std::to_string(line) + ": ";
+}
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -280,11 +285,6 @@ std::vector<Token> tokenize(std::string_view line, std::string& source) {
     source = first == std::string_view::npos ? std::string()
                                              : std::string(line.substr(first, last - first));
     return tokens;
-}
-
-// The `FILE:LINE: ` that a message about a line of a script starts with.
-std::string where(const std::string& file, int line) {
-    return printable(file) + ':' + std::to_string(line) + ": ";
 }
 
 std::string shown(const Token& t) {

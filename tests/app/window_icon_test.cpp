@@ -7,16 +7,23 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/stage_window.h"
 #include "app/window_icon.h"
+#include "core/game_controller.h"
+#include "render/painter.h"
 #include "stage/stage.h"
 
 namespace {
@@ -59,6 +66,90 @@ TEST(GameIcon, IsTheBadgePaintedAtEverySize) {
         EXPECT_GT(opaque, s * s / 2) << s;
         EXPECT_GT(golds, 0) << s << " px: the rim";
         EXPECT_GT(greens, s * s / 10) << s << " px: the ground";
+    }
+}
+
+// The start badge as the match screen builds it, with the sides' kits taken off: the colours
+// it is drawn in.
+class MatchBadge {
+  public:
+    MatchBadge() {
+        stage_.gotoScreen(kMatchScreen);
+        badge_ = stage_.find("start_btn");
+        if (badge_) {
+            clearTints(*badge_);
+            badge_->show();
+        }
+    }
+    stage::Node* badge() const { return badge_; }
+    stage::Node* tab() const { return badge_ ? badge_->child("playMark") : nullptr; }
+
+  private:
+    static constexpr int kMatchScreen = 4;
+    static void clearTints(stage::Node& n) {
+        n.clearTint();
+        for (const auto& child : n.children()) clearTints(*child);
+    }
+    stage::Stage stage_;
+    std::unique_ptr<stage::Program> game_ = core::makeGame(stage_);
+    stage::Node* badge_ = nullptr;
+};
+
+// `art` on a clear square `size` pixels a side, `box` (in stage units) scaled to just fit the
+// square and its middle on the square's middle.
+QImage paintedToFit(const stage::Node& art, const stage::Rect& box, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const double k = size / std::max(box.w, box.h);
+    QPainter painter(&image);
+    painter.setTransform(QTransform(k, 0, 0, k, size / 2.0 - k * (box.x + box.w / 2),
+                                    size / 2.0 - k * (box.y + box.h / 2)));
+    render::paintTree(painter, art);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+int channelGap(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+
+// The icon is the badge the player presses before every ball, in its drawn colours, centred and
+// as large as it fits, without its play tab: pixel for pixel the picture painted here from the
+// match screen's own badge. Another figure, a kit's colours, the tab, a badge off the middle or
+// at another scale all differ from it.
+TEST(GameIcon, IsTheMatchScreensBadgeWithoutItsPlayTab) {
+    MatchBadge match;
+    ASSERT_NE(match.badge(), nullptr);
+    ASSERT_NE(match.tab(), nullptr);
+    match.tab()->hide();
+    const std::optional<stage::Rect> box = stage::stageBounds(*match.badge());
+    ASSERT_TRUE(box);
+    const QIcon icon = app::gameIcon();
+    for (const int s : app::kIconSizes) {
+        if (s < 48) continue;  // at the small sizes a pixel is more shading than picture
+        const QImage expected = paintedToFit(*match.badge(), *box, s);
+        match.tab()->show();
+        const QImage withTab = paintedToFit(*match.badge(), *box, s);
+        match.tab()->hide();
+        const QImage image =
+            icon.pixmap(QSize(s, s), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(s, s));
+        int worst = 0, tabOnly = 0, tabShowing = 0;
+        for (int y = 0; y < s; ++y) {
+            for (int x = 0; x < s; ++x) {
+                worst = std::max(worst, channelGap(image.pixel(x, y), expected.pixel(x, y)));
+                // Where the tab would be and nothing else is, the desktop shows through.
+                if (qAlpha(expected.pixel(x, y)) == 0 && qAlpha(withTab.pixel(x, y)) > 0) {
+                    ++tabOnly;
+                    tabShowing += qAlpha(image.pixel(x, y)) > 0;
+                }
+            }
+        }
+        EXPECT_LE(worst, 3) << s << " px: the most a channel of a pixel differs";
+        EXPECT_GT(tabOnly, 0) << s << " px";
+        EXPECT_EQ(tabShowing, 0) << s << " px: of " << tabOnly
+                                 << " pixels that only the tab covers";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/art/kit.h"
@@ -242,6 +243,33 @@ TEST_F(MatchScreen, WhatNothingEverShowsIsUpAtEntryAndWhatNeverShowsIsNot) {
     for (const auto& path : unseen) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(at(path).visible());
+    }
+}
+
+// Each running total along the foot of the ground has its caption just before it on its row,
+// named for what it counts. The runs off the bat since the last wicket are the stand's, both
+// batsmen's: captioned "BATSMAN", a 7 beside a striker on 0 reads as his own score.
+TEST_F(MatchScreen, EachRunningTotalIsCaptionedWithWhatItCounts) {
+    const std::pair<const char*, const char*> totals[] = {{"over_txt", "OVERS"},
+                                                          {"batsmanstotalscore_txt", "STAND"},
+                                                          {"widetotalscore_txt", "WIDES"},
+                                                          {"byetotalscore_txt", "BYES"},
+                                                          {"legbyetotalscore_txt", "LEG BYES"}};
+    for (const auto& [field, caption] : totals) {
+        SCOPED_TRACE(field);
+        const std::size_t i = paintIndex(field);
+        ASSERT_GT(i, 0u);
+        ASSERT_LT(i, root->children().size());
+        const stage::Node& before = *root->children()[i - 1];
+        ASSERT_EQ(before.kind(), NodeKind::Text);
+        const auto& label = static_cast<const stage::Text&>(before);
+        const auto& total = static_cast<const stage::Text&>(at(field));
+        EXPECT_EQ(label.text(), caption);
+        EXPECT_EQ(label.box().y, total.box().y);
+        EXPECT_LE(label.box().right(), total.box().x);
+        EXPECT_GT(label.box().right(), total.box().x - 8);
+        EXPECT_GE(label.box().x, 0);
+        EXPECT_LE(total.box().right(), 480);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -159,6 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"HexEscapeOneDigit", "expect text status_txt \"\\x1\"", "two hex digits"},
         MalformedCase{"HexEscapeNotHex", "expect text status_txt \"\\xg0\"", "two hex digits"},
         MalformedCase{"HexEscapeAtTheEnd", "expect text status_txt \"\\x", "two hex digits"},
+        MalformedCase{"UnicodeEscapeShort", "expect text status_txt \"\\u20\"", "four hex digits"},
+        MalformedCase{"UnicodeEscapeOfASurrogate", "expect text status_txt \"\\uD800\"",
+                      "four hex digits of a character"},
         MalformedCase{"TextGluedToWord", "expect text status_txt \"Ready\"x",
                       "a space must follow"},
         MalformedCase{"StrayQuote", "expect text status\"_txt \"Ready\"", "stray \""},
@@ -182,6 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"GotoWord", "goto two", "not 'two'"},
         MalformedCase{"PngMissing", "png", "missing argument"},
         MalformedCase{"PngEmpty", "png \"\"", "empty"},
+        MalformedCase{"PngNameWithNul", "png \"a\\x00b.png\"",
+                      "a file name cannot hold a NUL byte, as \"a\\x00b.png\" does"},
         MalformedCase{"PrintMissing", "print", "missing argument"},
         // Counts a script could not finish: over 10 hours of game time, or past the clock.
         MalformedCase{
@@ -381,14 +387,23 @@ TEST_F(ScriptTest, GotoAnUndefinedScreenFailsWithoutLeavingTheScreen) {
 // --- what a message shows of a line ------------------------------------------------------------
 
 // The first byte of `s` that a terminal would take as a control rather than show: a C0 control
-// other than the line end, DEL, a C1 control in UTF-8, or a byte no UTF-8 text holds. npos if none.
+// other than the line end, DEL, a C1 control in UTF-8, a byte no UTF-8 text holds, or a format
+// character that shows nothing and changes how the rest reads (U+200B..U+200F, U+202A..U+202E,
+// U+2066..U+2069, U+FEFF). npos if none.
 std::size_t rawControlIn(const std::string& s) {
+    const auto at = [&](std::size_t i) {
+        return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+    };
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        const auto b = at(i), next = at(i + 1), third = at(i + 2);
         if ((b < 0x20 && b != '\n') || b == 0x7F || b == 0xC0 || b == 0xC1 || b >= 0xF5 ||
             (b == 0xC2 && next >= 0x80 && next < 0xA0))
             return i;
+        const bool format = (b == 0xE2 && next == 0x80 && third >= 0x8B && third <= 0x8F) ||
+                            (b == 0xE2 && next == 0x80 && third >= 0xAA && third <= 0xAE) ||
+                            (b == 0xE2 && next == 0x81 && third >= 0xA6 && third <= 0xA9) ||
+                            (b == 0xEF && next == 0xBB && third == 0xBF);
+        if (format) return i;
     }
     return std::string::npos;
 }
@@ -437,6 +452,21 @@ INSTANTIATE_TEST_SUITE_P(
                     script::kExitMalformed, R"(a space must follow the text "\x1b")"},
         EscapedCase{"BackslashBeforeAControl", "expect text status_txt \"a\\\x1b\"",
                     script::kExitMalformed, R"(a backslash before \x1b)"},
+        // Characters that show nothing and change how the rest reads: a byte-order mark an
+        // editor left, a right-to-left override that turns the message round.
+        EscapedCase{"ByteOrderMarkBeforeACommand",
+                    "\xef\xbb\xbf"
+                    "frames 1",
+                    script::kExitMalformed,
+                    R"(test.play:1: malformed: unknown command '\uFEFFframes')"},
+        EscapedCase{"RightToLeftOverrideInACommand",
+                    "fr\xe2\x80\xae"
+                    "ames 1",
+                    script::kExitMalformed, R"(unknown command 'fr\u202Eames')"},
+        EscapedCase{"BackslashBeforeAFormatCharacter", "expect text status_txt \"a\\\xe2\x80\x8f\"",
+                    script::kExitMalformed, R"(a backslash before \u200F)"},
+        EscapedCase{"NulInAPngName", std::string("png a\0b.png", 11), script::kExitMalformed,
+                    R"(a file name cannot hold a NUL byte, as 'a\x00b.png' does)"},
         // Lines that fail as they run: the line itself and what it expected.
         EscapedCase{
             "EscapeInAnExpectedText", "expect text status_txt \"\x1b[31mRed\"", script::kExitFailed,
@@ -456,6 +486,25 @@ INSTANTIATE_TEST_SUITE_P(
                     script::kExitFailed, "expected \"Naud\xc3\xa9\", found \"Ready\""},
         EscapedCase{"PngNameWithEscape", "png \"/dev/null/\x1b[2J.png\"", script::kExitFailed,
                     R"(test.play:1: png "/dev/null/\x1b[2J.png": )"},
+        EscapedCase{"UpperCaseHexEscapes", R"(expect text status_txt "\x1B\x7F\x4a")",
+                    script::kExitFailed,
+                    R"(test.play:1: expect text status_txt "\x1B\x7F\x4a": expected "\x1b\x7fJ")"},
+        EscapedCase{
+            "ZeroWidthSpaceInAPath", "tap go\xe2\x80\x8b_btn", script::kExitFailed,
+            R"(test.play:1: tap go\u200B_btn: expected a visible object, found nothing at 'go\u200B_btn')"},
+        EscapedCase{
+            "IsolatesInAText", "expect text status_txt \"\xe2\x81\xa6Ready\xe2\x81\xa9\"",
+            script::kExitFailed,
+            R"(test.play:1: expect text status_txt "\u2066Ready\u2069": expected "\u2066Ready\u2069", found "Ready")"},
+        EscapedCase{"FormatCharacterWrittenAsEscape", R"(expect text status_txt "\u202e\u200F")",
+                    script::kExitFailed,
+                    R"(expect text status_txt "\u202e\u200F": expected "\u202E\u200F")"},
+        // Their neighbours show themselves (a hair space, a hyphen); a cut-off one is bytes.
+        EscapedCase{"PrintableNeighboursStayAsWritten",
+                    "expect text status_txt \"\xe2\x80\x8a-\xe2\x80\x90\"", script::kExitFailed,
+                    "expected \"\xe2\x80\x8a-\xe2\x80\x90\", found"},
+        EscapedCase{"CutOffFormatCharacter", "tap go\xe2\x80_btn", script::kExitFailed,
+                    R"(found nothing at 'go\xe2\x80_btn')"},
         // And what a print says of a path that leads nowhere.
         EscapedCase{"PrintOfAPathWithEscape", "print gone\x1b[2J", script::kExitPassed,
                     R"(gone\x1b[2J: nothing at 'gone\x1b[2J')"}),
@@ -464,9 +513,20 @@ INSTANTIATE_TEST_SUITE_P(
 // What a message quotes of a text is the text in the script's own quoting: pasted back into a
 // script, it reads as the same bytes.
 TEST(ScriptParse, QuotedTextsReadBackAsTheSameBytes) {
-    const std::string texts[] = {"\x1b[2J",         "tab\there",        R"(back\slash "q")",
-                                 "Naud\xc3\xa9",    "\xff\xc2\x9b\x7f", std::string("nul\0byte", 8),
-                                 R"(written \x1b)", "line\r\nend"};
+    const std::string texts[] = {"\x1b[2J",
+                                 "tab\there",
+                                 R"(back\slash "q")",
+                                 "Naud\xc3\xa9",
+                                 "\xff\xc2\x9b\x7f",
+                                 std::string("nul\0byte", 8),
+                                 R"(written \x1b)",
+                                 "line\r\nend",
+                                 "\xe2\x80\xae"
+                                 "evil",
+                                 "\xef\xbb\xbf",
+                                 "\xe2\x81\xa6"
+                                 "x\xe2\x81\xa9 \xe2\x80\x8b",
+                                 R"(written \u202E)"};
     for (const std::string& text : texts) {
         const std::string q = script::quoted(text);
         EXPECT_EQ(rawControlIn(q), std::string::npos) << q;
@@ -595,6 +655,21 @@ TEST_F(ScriptTest, PngWithoutPngDirIsRelativeToTheWorkingDirectory) {
     EXPECT_EQ(pngSize(tmp.path() / "here.png"), (std::array<std::uint32_t, 2>{480, 800}));
 }
 
+// The system would take the name up to the NUL, "a", and write that file instead.
+TEST_F(ScriptTest, PngNameWithNulWritesNothing) {
+    TempDir tmp;
+    const auto was = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    for (const std::optional<std::filesystem::path>& dir :
+         {std::optional<std::filesystem::path>(), std::optional(tmp.path() / "shots")}) {
+        options.pngDir = dir;
+        EXPECT_EQ(run("png \"a\\x00b.png\"\n"), script::kExitMalformed) << err.str();
+        EXPECT_EQ(run(std::string("png a\0b.png\n", 13)), script::kExitMalformed) << err.str();
+    }
+    std::filesystem::current_path(was);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
+
 TEST_F(ScriptTest, PngThatCannotBeWrittenFailsWithTheSystemsReason) {
     TempDir tmp;
     std::ofstream(tmp.path() / "a_file") << "not a folder";
@@ -662,11 +737,22 @@ TEST_F(MainTest, UsageErrors) {
         {{good, "--png-dir"}, "--png-dir needs a folder"},
         {{"--png-dir", tmp.path().string()}, "no script given"},
         {{good, good}, "one script at a time"},
+        // What the command line gives is shown escaped, as a script's own bytes are.
+        {{"/nonexistent/\x1b[2J.play"}, R"(cannot read /nonexistent/\x1b[2J.play)"},
+        {{"/nonexistent/\xe2\x80\xae"
+          "yalp.play"},
+         R"(cannot read /nonexistent/\u202Eyalp.play)"},
+        {{good, "--f\x1b[2Jast"}, R"(unknown option --f\x1b[2Jast)"},
+        {{good,
+          "\xef\xbb\xbf"
+          "b.play\x07"},
+         R"(one script at a time, not also \uFEFFb.play\x07)"},
     };
     for (const auto& [args, says] : cases) {
         err.str("");
         EXPECT_EQ(runMain(args), script::kExitMalformed) << says;
         EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
+        EXPECT_EQ(rawControlIn(err.str()), std::string::npos) << err.str();
         EXPECT_NE(err.str().find("usage: crease-script FILE.play [--png-dir DIR]"),
                   std::string::npos);
     }
@@ -698,6 +784,28 @@ TEST_F(MainTest, MalformedFileNeverStartsTheProgram) {
     EXPECT_EQ(programsMade, 0);
 }
 
+// A file's name heads every message about its lines, escaped as the lines are.
+TEST_F(MainTest, FileNamesAreShownEscaped) {
+    const std::string name = "bad\x1b[2J\xe2\x80\xae.play";
+    const std::string shown = (tmp.path() / R"(bad\x1b[2J\u202E.play)").string();
+    const struct {
+        const char* script;
+        int exit;
+        std::string says;
+    } cases[] = {
+        {"expect screen 2\n", script::kExitFailed,
+         shown + ":1: expect screen 2: expected screen 2, found screen 1"},
+        {"frames 1\nexpect screen two\n", script::kExitMalformed, shown + ":2: malformed: "},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        const std::string file = write(name, c.script);
+        EXPECT_EQ(runMain({file}), c.exit) << c.script;
+        EXPECT_EQ(err.str().rfind(c.says, 0), 0u) << err.str();
+        EXPECT_EQ(rawControlIn(err.str()), std::string::npos) << err.str();
+    }
+}
+
 TEST_F(MainTest, ProgramThatFailsToStartFails) {
     const std::string file = write("start.play", "frames 1\n");
     std::vector<std::string> args = {"crease-script", file};
@@ -705,12 +813,13 @@ TEST_F(MainTest, ProgramThatFailsToStartFails) {
     const int code = script::runMain(
         2, argv.data(),
         [](stage::Stage&) -> std::unique_ptr<stage::Program> {
-            throw std::runtime_error("no art");
+            throw std::runtime_error("no art\x1b[2J");
         },
         out, err);
     EXPECT_EQ(code, script::kExitFailed);
-    EXPECT_NE(err.str().find("the program failed to start: no art"), std::string::npos)
+    EXPECT_NE(err.str().find(R"(the program failed to start: no art\x1b[2J)"), std::string::npos)
         << err.str();
+    EXPECT_EQ(rawControlIn(err.str()), std::string::npos) << err.str();
 }
 
 }  // namespace

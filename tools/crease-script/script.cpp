@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
@@ -20,35 +21,97 @@ namespace {
 // A script line goes back to a terminal in every message about it, and a terminal obeys the
 // control bytes it is sent: a stray escape in a line could clear the screen or hide the very
 // message. So a message shows every byte that is no printable character as \xHH and a backslash
-// as \\, and the reader can tell a written "\x1b" from an escape byte. Printable UTF-8 stays as
-// written, so a name like "Naudé" reads as it does on the screen.
+// as \\, and the reader can tell a written "\x1b" from an escape byte. The same holds for what
+// the command line gives (a file name, an option) and for what the stage holds (a name, a text).
+// Printable UTF-8 stays as written, so a name like "Naudé" reads as it does on the screen; but a
+// character that draws nothing and steers how the rest reads (a right-to-left override, a
+// zero-width space, a byte-order mark) is shown as \uHHHH, which a text reads back as the same.
 
-// The length of the printable character that `s` starts with: 1 for printable ASCII, the length
-// of a well-formed UTF-8 sequence for a character from U+00A0 on, and 0 for a control (C0, DEL,
-// C1), a stray or cut-off byte, an overlong form or a surrogate.
-std::size_t printableAt(std::string_view s) {
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = at(0);
-    if (lead >= 0x20 && lead < 0x7F) return 1;
-    if (lead < 0xC2 || lead > 0xF4) return 0;
-    const std::size_t n = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (s.size() < n) return 0;
-    for (std::size_t i = 1; i < n; ++i)
-        if ((at(i) & 0xC0) != 0x80) return 0;
-    const unsigned char second = at(1);
-    if (lead == 0xC2 && second < 0xA0) return 0;   // U+0080..U+009F, the C1 controls
-    if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
-    if (lead == 0xED && second >= 0xA0) return 0;  // a surrogate
-    if (lead == 0xF0 && second < 0x90) return 0;   // overlong
-    if (lead == 0xF4 && second >= 0x90) return 0;  // past U+10FFFF
-    return n;
+// Characters that show nothing of themselves: invisible formatting, the bidirectional controls
+// and the line and paragraph separators. Sorted, for the search.
+struct CodeRange {
+    char32_t first, last;
+};
+constexpr CodeRange kFormatCharacters[] = {
+    {0x00AD, 0x00AD},  // soft hyphen
+    {0x061C, 0x061C},  // Arabic letter mark
+    {0x180E, 0x180E},  // Mongolian vowel separator
+    {0x200B, 0x200F},  // zero-width space, joiners, left-to-right and right-to-left marks
+    {0x2028, 0x202E},  // line and paragraph separators, the bidirectional embeddings and overrides
+    {0x2060, 0x2064},  // word joiner, invisible operators
+    {0x2066, 0x206F},  // the bidirectional isolates, deprecated format characters
+    {0xFEFF, 0xFEFF},  // byte-order mark, zero-width no-break space
+    {0xFFF9, 0xFFFB},  // interlinear annotation
+};
+
+bool isFormatCharacter(char32_t code) {
+    for (const CodeRange& r : kFormatCharacters) {
+        if (code < r.first) return false;
+        if (code <= r.last) return true;
+    }
+    return false;
 }
 
+// The well-formed UTF-8 sequence that `s` starts with: its length and character. The length is
+// 0 for a stray or cut-off byte, an overlong form, a surrogate or a value past U+10FFFF.
+struct Utf8 {
+    std::size_t size = 0;
+    char32_t code = 0;
+};
+
+Utf8 utf8At(std::string_view s) {
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80) return {1, lead};
+    if (lead < 0xC2 || lead > 0xF4) return {};
+    const std::size_t n = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (s.size() < n) return {};
+    char32_t code = lead & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((at(i) & 0xC0) != 0x80) return {};
+        code = code << 6 | (at(i) & 0x3F);
+    }
+    const unsigned char second = at(1);
+    if (lead == 0xE0 && second < 0xA0) return {};   // overlong
+    if (lead == 0xED && second >= 0xA0) return {};  // a surrogate
+    if (lead == 0xF0 && second < 0x90) return {};   // overlong
+    if (lead == 0xF4 && second >= 0x90) return {};  // past U+10FFFF
+    return {n, code};
+}
+
+// The length of the printable character that `s` starts with: 1 for printable ASCII, the length
+// of its UTF-8 sequence for a character from U+00A0 on that shows itself, and 0 for a control
+// (C0, DEL, C1), a format character or a byte that is no character.
+std::size_t printableAt(std::string_view s) {
+    const Utf8 u = utf8At(s);
+    if (u.size == 1) return u.code >= 0x20 && u.code < 0x7F ? 1 : 0;
+    return u.size && u.code >= 0xA0 && !isFormatCharacter(u.code) ? u.size : 0;
+}
+
+constexpr char kLowerHex[] = "0123456789abcdef";
+constexpr char kUpperHex[] = "0123456789ABCDEF";
+
 void appendByte(std::string& out, unsigned char b) {
-    static constexpr char digits[] = "0123456789abcdef";
     out += "\\x";
-    out += digits[b >> 4];
-    out += digits[b & 0xF];
+    out += kLowerHex[b >> 4];
+    out += kLowerHex[b & 0xF];
+}
+
+// Appends the character or byte that `s` starts with as a message shows it (a backslash and a
+// quote aside) and returns how many bytes it took.
+std::size_t appendShown(std::string& out, std::string_view s) {
+    if (const std::size_t n = printableAt(s)) {
+        out.append(s.substr(0, n));
+        return n;
+    }
+    const Utf8 u = utf8At(s);
+    if (u.size > 1 && isFormatCharacter(u.code)) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kUpperHex[(u.code >> shift) & 0xF];
+        return u.size;
+    }
+    appendByte(out, static_cast<unsigned char>(s[0]));
+    return 1;
 }
 
 // Appends `text` escaped for a message; inside a text a double quote is escaped too.
@@ -59,17 +122,13 @@ void appendEscaped(std::string& out, std::string_view text, bool inText) {
             out += '\\';
             out += c;
             ++i;
-        } else if (const std::size_t n = printableAt(text.substr(i))) {
-            out.append(text.substr(i, n));
-            i += n;
         } else {
-            appendByte(out, static_cast<unsigned char>(c));
-            ++i;
+            i += appendShown(out, text.substr(i));
         }
     }
 }
 
-// A word, a path, a reason from the system, as a message shows it.
+// A word, a path, a file name, a name or a reason from the system, as a message shows it.
 std::string printable(std::string_view text) {
     std::string s;
     appendEscaped(s, text, false);
@@ -77,30 +136,33 @@ std::string printable(std::string_view text) {
 }
 
 // A line as written, as a message shows it: escaped as `printable` does, except that the escapes
-// of its texts (\", \\, \xHH) stay as written, since they already read as escapes.
+// of its texts (\", \\, \xHH, \uHHHH) stay as written, since they already read as escapes.
 std::string shownLine(std::string_view line) {
     std::string s;
     bool inText = false;
     for (std::size_t i = 0; i < line.size();) {
         const char c = line[i];
         const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-        if (inText && c == '\\' && (next == '"' || next == '\\' || next == 'x')) {
+        if (inText && c == '\\' && (next == '"' || next == '\\' || next == 'x' || next == 'u')) {
             s += c;
             s += next;
             i += 2;
             continue;
         }
         if (c == '"') inText = !inText;
-        const std::size_t n = c == '\\' ? 0 : printableAt(line.substr(i));
-        if (n)
-            s.append(line.substr(i, n));
-        else if (c == '\\')
+        if (c == '\\') {
             s += "\\\\";
-        else
-            appendByte(s, static_cast<unsigned char>(c));
-        i += n ? n : 1;
+            ++i;
+        } else {
+            i += appendShown(s, line.substr(i));
+        }
     }
     return s;
+}
+
+// The `FILE:LINE: ` that a message about a line of a script starts with.
+std::string where(const std::string& file, int line) {
+    return printable(file) + ':' + std::to_string(line) + ": ";
 }
 
 int hexDigit(char c) {
@@ -108,6 +170,33 @@ int hexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// The value of the `digits` hex digits (either case) at `at` in `s`; none when they are not all
+// there.
+std::optional<char32_t> hexAt(std::string_view s, std::size_t at, std::size_t digits) {
+    if (s.size() < at + digits) return std::nullopt;
+    char32_t v = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        const int d = hexDigit(s[i]);
+        if (d < 0) return std::nullopt;
+        v = v * 16 + static_cast<char32_t>(d);
+    }
+    return v;
+}
+
+// Appends a character below U+10000 in UTF-8.
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | code >> 6);
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | code >> 12);
+        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
 }
 
 // --- reading a line ----------------------------------------------------------------------------
@@ -152,20 +241,30 @@ std::vector<Token> tokenize(std::string_view line, std::string& source) {
                     if (i == line.size()) break;
                     const char e = line[i++];
                     if (e == 'x') {
-                        const int high = i < line.size() ? hexDigit(line[i]) : -1;
-                        const int low = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
-                        if (high < 0 || low < 0)
-                            throw Malformed{"\\x in a text needs two hex digits (\\x1b)"};
-                        token.text += static_cast<char>(high * 16 + low);
+                        const std::optional<char32_t> b = hexAt(line, i, 2);
+                        if (!b) throw Malformed{"\\x in a text needs two hex digits (\\x1b)"};
+                        token.text += static_cast<char>(*b);
                         i += 2;
                         continue;
                     }
-                    if (e != '"' && e != '\\')
+                    if (e == 'u') {
+                        const std::optional<char32_t> u = hexAt(line, i, 4);
+                        if (!u || (*u >= 0xD800 && *u <= 0xDFFF))
+                            throw Malformed{
+                                "\\u in a text needs four hex digits of a character (\\u202E)"};
+                        appendUtf8(token.text, *u);
+                        i += 4;
+                        continue;
+                    }
+                    if (e != '"' && e != '\\') {
+                        const std::size_t n =
+                            std::max<std::size_t>(1, utf8At(line.substr(i - 1)).size);
                         throw Malformed{(printableAt(line.substr(i - 1)) == 1
                                              ? std::string("unknown escape \\") + e
                                              : "unknown escape: a backslash before " +
-                                                   printable(line.substr(i - 1, 1))) +
-                                        " in a text (only \\\", \\\\ and \\xHH)"};
+                                                   printable(line.substr(i - 1, n))) +
+                                        " in a text (only \\\", \\\\, \\xHH and \\uHHHH)"};
+                    }
                     token.text += e;
                     continue;
                 }
@@ -366,8 +465,12 @@ Command parseLine(const std::vector<Token>& tokens) {
         c.path = a.path();
     } else if (name == "png") {
         c.op = Op::Png;
-        c.path = a.take("a file name").text;
+        const Token& file = a.take("a file name");
+        c.path = file.text;
         if (c.path.empty()) throw Malformed{"png needs a file name, not an empty text"};
+        // The system would end the name at the NUL and write another file than the one named.
+        if (c.path.find('\0') != std::string::npos)
+            throw Malformed{"a file name cannot hold a NUL byte, as " + shown(file) + " does"};
     } else if (name == "goto") {
         c.op = Op::Goto;
         c.number = a.whole("a screen number", 1, kScreenMax);
@@ -394,12 +497,16 @@ std::string tintText(const std::optional<stage::Rgb>& t) {
 // How a script names an object: its dotted path, or the root's own name.
 std::string nameOf(const stage::Node& n) {
     const std::string p = n.path();
-    return p.empty() ? n.name() : p;
+    return printable(p.empty() ? n.name() : p);
+}
+
+// The current screen, as a message names it.
+std::string screenName(const stage::Stage& s) {
+    return s.root().name().empty() ? std::string("the stage") : printable(s.root().name());
 }
 
 std::string nothingAt(const std::string& path, const stage::Stage& s) {
-    return "nothing at '" + printable(path) + "' on " +
-           (s.root().name().empty() ? std::string("the stage") : s.root().name());
+    return "nothing at '" + printable(path) + "' on " + screenName(s);
 }
 
 std::string visibility(const stage::Node& n) {
@@ -428,7 +535,7 @@ std::string handlersText(const stage::Node& n) {
     for (const auto& [kind, word] : kinds) {
         for (const std::string& key : n.handlerKeys(kind)) {
             s += s.empty() ? "" : ", ";
-            s += std::string(word) + " handler '" + key + "'";
+            s += std::string(word) + " handler '" + printable(key) + "'";
         }
     }
     return s.empty() ? "no handler bound" : s;
@@ -446,7 +553,7 @@ Finding evaluate(const Command& c, const stage::Stage& s) {
     Finding f;
     if (c.check == Check::Screen) {
         f.expected = "screen " + std::to_string(c.number);
-        f.found = "screen " + std::to_string(s.currentScreen()) + " (" + s.root().name() + ")";
+        f.found = "screen " + std::to_string(s.currentScreen()) + " (" + screenName(s) + ")";
         f.holds = s.currentScreen() == c.number;
         return f;
     }
@@ -586,8 +693,8 @@ class Runner {
     }
 
     bool fail(const std::string& what) {
-        err_ << options_.fileName << ':' << current_->line << ": " << shownLine(current_->source)
-             << ": " << what << '\n';
+        err_ << where(options_.fileName, current_->line) << shownLine(current_->source) << ": "
+             << what << '\n';
         return false;
     }
 
@@ -625,7 +732,7 @@ class Runner {
             std::filesystem::create_directories(*options_.pngDir, ec);
             if (ec)
                 return fail("cannot make the PNG folder " + printable(options_.pngDir->string()) +
-                            ": " + ec.message());
+                            ": " + printable(ec.message()));
             file = *options_.pngDir / file;
         }
         std::string error;
@@ -649,6 +756,12 @@ std::optional<std::string> readFile(const std::string& file) {
     all << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return all.str();
+}
+
+// Reports every malformed line of `file`.
+void reportMalformed(const Parsed& p, const std::string& file, std::ostream& err) {
+    for (const ParseError& e : p.errors)
+        err << where(file, e.line) << "malformed: " << e.message << '\n';
 }
 
 int usage(std::ostream& err, const std::string& program, const std::string& why) {
@@ -705,8 +818,7 @@ int run(const std::vector<Command>& commands, stage::Stage& stage, const RunOpti
 int runText(std::string_view text, stage::Stage& stage, const RunOptions& options,
             std::ostream& out, std::ostream& err) {
     const Parsed p = parse(text);
-    for (const ParseError& e : p.errors)
-        err << options.fileName << ':' << e.line << ": malformed: " << e.message << '\n';
+    reportMalformed(p, options.fileName, err);
     if (!p.errors.empty()) return kExitMalformed;
     return run(p.commands, stage, options, out, err);
 }
@@ -716,8 +828,8 @@ int runMain(int argc, char** argv, MakeProgram makeProgram) {
 }
 
 int runMain(int argc, char** argv, MakeProgram makeProgram, std::ostream& out, std::ostream& err) {
-    const std::string program =
-        argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "crease-script";
+    const std::string program = printable(
+        argc > 0 && argv[0] ? std::filesystem::path(argv[0]).filename().string() : "crease-script");
     RunOptions options;
     std::string file;
     for (int i = 1; i < argc; ++i) {
@@ -726,9 +838,9 @@ int runMain(int argc, char** argv, MakeProgram makeProgram, std::ostream& out, s
             if (i + 1 >= argc) return usage(err, program, "--png-dir needs a folder");
             options.pngDir = argv[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return usage(err, program, "unknown option " + arg);
+            return usage(err, program, "unknown option " + printable(arg));
         } else if (!file.empty()) {
-            return usage(err, program, "one script at a time, not also " + arg);
+            return usage(err, program, "one script at a time, not also " + printable(arg));
         } else {
             file = arg;
         }
@@ -736,12 +848,11 @@ int runMain(int argc, char** argv, MakeProgram makeProgram, std::ostream& out, s
     if (file.empty()) return usage(err, program, "no script given");
 
     const std::optional<std::string> text = readFile(file);
-    if (!text) return usage(err, program, "cannot read " + file);
+    if (!text) return usage(err, program, "cannot read " + printable(file));
 
     options.fileName = file;
     const Parsed parsed = parse(*text);
-    for (const ParseError& e : parsed.errors)
-        err << file << ':' << e.line << ": malformed: " << e.message << '\n';
+    reportMalformed(parsed, file, err);
     if (!parsed.errors.empty()) return kExitMalformed;
 
     stage::Stage stage;
@@ -749,7 +860,7 @@ int runMain(int argc, char** argv, MakeProgram makeProgram, std::ostream& out, s
     try {
         game = makeProgram(stage);
     } catch (const std::exception& e) {
-        err << file << ": the program failed to start: " << e.what() << '\n';
+        err << printable(file) << ": the program failed to start: " << printable(e.what()) << '\n';
         return kExitFailed;
     }
     return run(parsed.commands, stage, options, out, err);

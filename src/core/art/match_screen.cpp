@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -780,19 +781,26 @@ void addResultLines(stage::Clip& root) {
         const char* field;
         double w;  // the caption's width
     };
-    const Total totals[] = {{"OVERS", "over_txt", 49},
-                            {"BATSMAN", "batsmanstotalscore_txt", 70},
-                            {"WIDES", "widetotalscore_txt", 49},
-                            {"BYES", "byetotalscore_txt", 38},
-                            {"LEG BYES", "legbyetotalscore_txt", 78}};
-    // Five captions and their totals across the stage: the captions take the condensed face.
+    // The runs off the bat since the last wicket are the stand's, both batsmen's together: a
+    // caption that names a batsman would read as the striker's own score.
+    constexpr Total totals[] = {{"OVERS", "over_txt", 49},
+                                {"STAND", "batsmanstotalscore_txt", 49},
+                                {"WIDES", "widetotalscore_txt", 49},
+                                {"BYES", "byetotalscore_txt", 38},
+                                {"LEG BYES", "legbyetotalscore_txt", 78}};
+    // Five captions and their totals across the stage, the room to spare shared out between
+    // them: the captions take the condensed face.
+    constexpr double margin = 4, gap = 4, fieldW = 32;
+    double used = 0;
+    for (const Total& t : totals) used += t.w + gap + fieldW;
+    const double between = (480 - 2 * margin - used) / (std::size(totals) - 1);
     auto captionStyle = textStyle(14, colour::kMuted, true, stage::Align::Right);
     captionStyle.font = kCondensedFont;
-    double x = 4;
+    double x = margin;
     for (const Total& t : totals) {
         root.add(label({}, {x, totalsY, t.w, 24}, captionStyle, t.caption));
-        root.add(label(t.field, {x + t.w + 4, totalsY, 32, 24}, textStyle(14, colour::kWhite, true), "0"));
-        x += t.w + 4 + 32;
+        root.add(label(t.field, {x + t.w + gap, totalsY, fieldW, 24}, textStyle(14, colour::kWhite, true), "0"));
+        x += t.w + gap + fieldW + between;
     }
 }
 

@@ -160,9 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"HexEscapeOneDigit", "expect text status_txt \"\\x1\"", "two hex digits"},
         MalformedCase{"HexEscapeNotHex", "expect text status_txt \"\\xg0\"", "two hex digits"},
         MalformedCase{"HexEscapeAtTheEnd", "expect text status_txt \"\\x", "two hex digits"},
-        MalformedCase{"UnicodeEscapeShort", "expect text status_txt \"\\u20\"", "four hex digits"},
-        MalformedCase{"UnicodeEscapeOfASurrogate", "expect text status_txt \"\\uD800\"",
-                      "four hex digits of a character"},
         MalformedCase{"TextGluedToWord", "expect text status_txt \"Ready\"x",
                       "a space must follow"},
         MalformedCase{"StrayQuote", "expect text status\"_txt \"Ready\"", "stray \""},
@@ -458,13 +455,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xef\xbb\xbf"
                     "frames 1",
                     script::kExitMalformed,
-                    R"(test.play:1: malformed: unknown command '\uFEFFframes')"},
+                    R"(test.play:1: malformed: unknown command '\xef\xbb\xbfframes')"},
         EscapedCase{"RightToLeftOverrideInACommand",
                     "fr\xe2\x80\xae"
                     "ames 1",
-                    script::kExitMalformed, R"(unknown command 'fr\u202Eames')"},
+                    script::kExitMalformed, R"(unknown command 'fr\xe2\x80\xaeames')"},
         EscapedCase{"BackslashBeforeAFormatCharacter", "expect text status_txt \"a\\\xe2\x80\x8f\"",
-                    script::kExitMalformed, R"(a backslash before \u200F)"},
+                    script::kExitMalformed, R"(a backslash before \xe2\x80\x8f)"},
         EscapedCase{"NulInAPngName", std::string("png a\0b.png", 11), script::kExitMalformed,
                     R"(a file name cannot hold a NUL byte, as 'a\x00b.png' does)"},
         // Lines that fail as they run: the line itself and what it expected.
@@ -491,14 +488,15 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(test.play:1: expect text status_txt "\x1B\x7F\x4a": expected "\x1b\x7fJ")"},
         EscapedCase{
             "ZeroWidthSpaceInAPath", "tap go\xe2\x80\x8b_btn", script::kExitFailed,
-            R"(test.play:1: tap go\u200B_btn: expected a visible object, found nothing at 'go\u200B_btn')"},
+            R"(test.play:1: tap go\xe2\x80\x8b_btn: expected a visible object, found nothing at 'go\xe2\x80\x8b_btn')"},
         EscapedCase{
             "IsolatesInAText", "expect text status_txt \"\xe2\x81\xa6Ready\xe2\x81\xa9\"",
             script::kExitFailed,
-            R"(test.play:1: expect text status_txt "\u2066Ready\u2069": expected "\u2066Ready\u2069", found "Ready")"},
-        EscapedCase{"FormatCharacterWrittenAsEscape", R"(expect text status_txt "\u202e\u200F")",
-                    script::kExitFailed,
-                    R"(expect text status_txt "\u202e\u200F": expected "\u202E\u200F")"},
+            R"(test.play:1: expect text status_txt "\xe2\x81\xa6Ready\xe2\x81\xa9": expected "\xe2\x81\xa6Ready\xe2\x81\xa9", found "Ready")"},
+        EscapedCase{
+            "FormatCharacterWrittenAsEscape",
+            R"(expect text status_txt "\xe2\x80\xAE\xE2\x80\x8f")", script::kExitFailed,
+            R"(expect text status_txt "\xe2\x80\xAE\xE2\x80\x8f": expected "\xe2\x80\xae\xe2\x80\x8f")"},
         // Their neighbours show themselves (a hair space, a hyphen); a cut-off one is bytes.
         EscapedCase{"PrintableNeighboursStayAsWritten",
                     "expect text status_txt \"\xe2\x80\x8a-\xe2\x80\x90\"", script::kExitFailed,
@@ -526,7 +524,7 @@ TEST(ScriptParse, QuotedTextsReadBackAsTheSameBytes) {
                                  "\xef\xbb\xbf",
                                  "\xe2\x81\xa6"
                                  "x\xe2\x81\xa9 \xe2\x80\x8b",
-                                 R"(written \u202E)"};
+                                 R"(written \xe2\x80\xae)"};
     for (const std::string& text : texts) {
         const std::string q = script::quoted(text);
         EXPECT_EQ(rawControlIn(q), std::string::npos) << q;
@@ -741,12 +739,12 @@ TEST_F(MainTest, UsageErrors) {
         {{"/nonexistent/\x1b[2J.play"}, R"(cannot read /nonexistent/\x1b[2J.play)"},
         {{"/nonexistent/\xe2\x80\xae"
           "yalp.play"},
-         R"(cannot read /nonexistent/\u202Eyalp.play)"},
+         R"(cannot read /nonexistent/\xe2\x80\xaeyalp.play)"},
         {{good, "--f\x1b[2Jast"}, R"(unknown option --f\x1b[2Jast)"},
         {{good,
           "\xef\xbb\xbf"
           "b.play\x07"},
-         R"(one script at a time, not also \uFEFFb.play\x07)"},
+         R"(one script at a time, not also \xef\xbb\xbfb.play\x07)"},
     };
     for (const auto& [args, says] : cases) {
         err.str("");
@@ -787,7 +785,7 @@ TEST_F(MainTest, MalformedFileNeverStartsTheProgram) {
 // A file's name heads every message about its lines, escaped as the lines are.
 TEST_F(MainTest, FileNamesAreShownEscaped) {
     const std::string name = "bad\x1b[2J\xe2\x80\xae.play";
-    const std::string shown = (tmp.path() / R"(bad\x1b[2J\u202E.play)").string();
+    const std::string shown = (tmp.path() / R"(bad\x1b[2J\xe2\x80\xae.play)").string();
     const struct {
         const char* script;
         int exit;

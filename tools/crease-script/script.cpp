@@ -25,7 +25,7 @@ namespace {
 // the command line gives (a file name, an option) and for what the stage holds (a name, a text).
 // Printable UTF-8 stays as written, so a name like "Naudé" reads as it does on the screen; but a
 // character that draws nothing and steers how the rest reads (a right-to-left override, a
-// zero-width space, a byte-order mark) is shown as \uHHHH, which a text reads back as the same.
+// zero-width space, a byte-order mark) is shown byte by byte as \xHH too.
 
 // Characters that show nothing of themselves: invisible formatting, the bidirectional controls
 // and the line and paragraph separators. Sorted, for the search.
@@ -89,7 +89,6 @@ std::size_t printableAt(std::string_view s) {
 }
 
 constexpr char kLowerHex[] = "0123456789abcdef";
-constexpr char kUpperHex[] = "0123456789ABCDEF";
 
 void appendByte(std::string& out, unsigned char b) {
     out += "\\x";
@@ -104,14 +103,10 @@ std::size_t appendShown(std::string& out, std::string_view s) {
         out.append(s.substr(0, n));
         return n;
     }
-    const Utf8 u = utf8At(s);
-    if (u.size > 1 && isFormatCharacter(u.code)) {
-        out += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) out += kUpperHex[(u.code >> shift) & 0xF];
-        return u.size;
-    }
-    appendByte(out, static_cast<unsigned char>(s[0]));
-    return 1;
+    // A format character is shown byte by byte, as any other character that shows nothing.
+    const std::size_t n = std::max<std::size_t>(1, utf8At(s).size);
+    for (std::size_t i = 0; i < n; ++i) appendByte(out, static_cast<unsigned char>(s[i]));
+    return n;
 }
 
 // Appends `text` escaped for a message; inside a text a double quote is escaped too.
@@ -136,14 +131,14 @@ std::string printable(std::string_view text) {
 }
 
 // A line as written, as a message shows it: escaped as `printable` does, except that the escapes
-// of its texts (\", \\, \xHH, \uHHHH) stay as written, since they already read as escapes.
+// of its texts (\", \\, \xHH) stay as written, since they already read as escapes.
 std::string shownLine(std::string_view line) {
     std::string s;
     bool inText = false;
     for (std::size_t i = 0; i < line.size();) {
         const char c = line[i];
         const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-        if (inText && c == '\\' && (next == '"' || next == '\\' || next == 'x' || next == 'u')) {
+        if (inText && c == '\\' && (next == '"' || next == '\\' || next == 'x')) {
             s += c;
             s += next;
             i += 2;
@@ -183,20 +178,6 @@ std::optional<char32_t> hexAt(std::string_view s, std::size_t at, std::size_t di
         v = v * 16 + static_cast<char32_t>(d);
     }
     return v;
-}
-
-// Appends a character below U+10000 in UTF-8.
-void appendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // --- reading a line ----------------------------------------------------------------------------
@@ -247,15 +228,6 @@ std::vector<Token> tokenize(std::string_view line, std::string& source) {
                         i += 2;
                         continue;
                     }
-                    if (e == 'u') {
-                        const std::optional<char32_t> u = hexAt(line, i, 4);
-                        if (!u || (*u >= 0xD800 && *u <= 0xDFFF))
-                            throw Malformed{
-                                "\\u in a text needs four hex digits of a character (\\u202E)"};
-                        appendUtf8(token.text, *u);
-                        i += 4;
-                        continue;
-                    }
                     if (e != '"' && e != '\\') {
                         const std::size_t n =
                             std::max<std::size_t>(1, utf8At(line.substr(i - 1)).size);
@@ -263,7 +235,7 @@ std::vector<Token> tokenize(std::string_view line, std::string& source) {
                                              ? std::string("unknown escape \\") + e
                                              : "unknown escape: a backslash before " +
                                                    printable(line.substr(i - 1, n))) +
-                                        " in a text (only \\\", \\\\, \\xHH and \\uHHHH)"};
+                                        " in a text (only \\\", \\\\ and \\xHH)"};
                     }
                     token.text += e;
                     continue;

@@ -7,9 +7,9 @@
 //
 // A message shows every byte it quotes, whether from a line, the command line or the stage, with
 // every unprintable byte as \xHH, every character that shows nothing and changes how the rest
-// reads (a right-to-left override, a zero-width space, a byte-order mark) as \uHHHH and a
-// backslash doubled (a text's own escapes as written), never raw: a terminal would obey them.
-// A file name that holds a NUL byte is a malformed line: the system would write another file.
+// reads (a right-to-left override, a zero-width space, a byte-order mark) byte by byte as \xHH
+// too, and a backslash doubled (a text's own escapes as written), never raw: a terminal would obey
+// them. A file name that holds a NUL byte is a malformed line: the system would write another file.
 
 #include <cstdint>
 #include <filesystem>
@@ -103,8 +103,7 @@ int runText(std::string_view text, stage::Stage& stage, const RunOptions& option
 
 // A text in the script's own quoting, so that what is printed can be pasted back into a script:
 // a double quote and a backslash escaped, every byte that is no printable character (a control,
-// a broken UTF-8 sequence) as \xHH and every format character as \uHHHH, never sent raw to a
-// terminal.
+// a broken UTF-8 sequence, a format character) as \xHH, never sent raw to a terminal.
 std::string quoted(std::string_view text);
 
 using MakeProgram = std::function<std::unique_ptr<stage::Program>(stage::Stage&)>;

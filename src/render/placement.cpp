@@ -117,6 +117,17 @@ QRegion paintedRegion(const QRegion& window, const Placement& placement) {
     return toDevice(window, placement, paintedSpan);
 }
 
+QRegion qtPaintClip(const QRegion& window, const Placement& placement) {
+    QRegion out;
+    const double r = placement.ratio;
+    for (const QRect& w : window) {
+        // Qt's own rounding (qRound), as Qt scales a rectangle that it fills.
+        out += QRect(qRound(w.x() * r), qRound(w.y() * r), qRound(w.width() * r),
+                     qRound(w.height() * r));
+    }
+    return out & QRect(QPoint(0, 0), placement.device);
+}
+
 std::optional<QPointF> stagePoint(QPointF window, const Placement& placement) {
     if (!(placement.scale > 0)) return std::nullopt;
     const double x = (window.x() * placement.ratio - placement.origin.x()) / placement.scale;
@@ -137,6 +148,24 @@ void paintWindow(QPainter& painter, const Canvas& canvas, const Placement& place
     const QRegion device = deviceRegion(window, placement);
     for (const QRect& r : device - canvas.stageRect()) painter.fillRect(r, Qt::black);
     canvas.paint(painter, device);
+}
+
+Changed syncWindow(Canvas& canvas, const stage::Node& root, const Placement& placement) {
+    canvas.place(placement.origin, placement.scale);
+    Changed out;
+    out.device = canvas.sync(root);
+    out.window = windowRegion(out.device, placement);
+    return out;
+}
+
+Painted paintStage(QPainter& painter, Canvas& canvas, const stage::Node& root,
+                   const Placement& placement, const QRegion& window) {
+    Painted out;
+    static_cast<Changed&>(out) = syncWindow(canvas, root, placement);
+    if (!out.device.isEmpty())
+        out.missed = windowRegion(out.device - paintedRegion(window, placement), placement);
+    paintWindow(painter, canvas, placement, window);
+    return out;
 }
 
 }  // namespace render

@@ -21,6 +21,10 @@
 
 class QPainter;
 
+namespace stage {
+class Node;
+}
+
 namespace render {
 
 class Canvas;
@@ -58,6 +62,12 @@ QRegion deviceRegion(const QRegion& window, const Placement& placement);
 // for anew.
 QRegion paintedRegion(const QRegion& window, const Placement& placement);
 
+// The device pixels Qt lets a paint of `window` (window pixels) reach: each rectangle's corner
+// and size scaled to device pixels and rounded on its own, within the window's device pixels.
+// The window never calls it (Qt clips its paints itself); what models the window paints through
+// it, and a test holds it to what Qt's own backing store lets a paint reach.
+QRegion qtPaintClip(const QRegion& window, const Placement& placement);
+
 // The stage point under a window point; none in a bar beside the stage.
 std::optional<QPointF> stagePoint(QPointF window, const Placement& placement);
 // The stage point under a window point, pulled onto the stage's edge when it lies beyond it.
@@ -68,5 +78,29 @@ QPointF clampedStagePoint(QPointF window, const Placement& placement);
 // the stage's edges never shows in them). The painter maps the window's device pixels 1:1.
 void paintWindow(QPainter& painter, const Canvas& canvas, const Placement& placement,
                  const QRegion& window);
+
+// What a sync of the canvas found changed, and what to ask for so that all of it is repainted.
+struct Changed {
+    QRegion device;  // the device pixels whose picture changed, as the canvas reported them
+    QRegion window;  // the window pixels to ask for: every widget showing the stage there
+};
+
+// The canvas placed as `placement` says and brought up to date with the tree: what a display
+// frame does before it asks for a paint.
+Changed syncWindow(Canvas& canvas, const stage::Node& root, const Placement& placement);
+
+// What a paint left to ask for.
+struct Painted : Changed {
+    // The window pixels to ask for anew of the widget that painted: what changed beyond what
+    // its paint surely reached (`window` is for every other widget showing the stage there).
+    QRegion missed;
+};
+
+// A paint of `window` (window pixels, as Qt hands it): the canvas placed and synced, so that
+// whatever changed since the last frame is painted now where this paint reaches and asked for
+// where it does not, then the region painted as paintWindow paints it. The window and every
+// model of it paint through this one function.
+Painted paintStage(QPainter& painter, Canvas& canvas, const stage::Node& root,
+                   const Placement& placement, const QRegion& window);
 
 }  // namespace render

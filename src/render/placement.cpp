@@ -35,11 +35,11 @@ int wholeStep(double ratio) {
     return 1;
 }
 
-// Qt turns a region into device pixels a rectangle at a time, rounding each one's corner and
-// size on its own, and a region is kept in bands of rows: where two bands meet at a window row
-// that is no whole device row, the band above can end a device row short of where the band
-// below starts. Every edge on a row and column that is a whole device pixel rounds exactly,
-// so no two rectangles leave a gap between them.
+// Qt turns a region into device pixels a rectangle at a time, and a region is kept in bands of
+// rows: were a rectangle's far edge ever rounded apart from the near edge of the band below (as
+// rounding a corner and a size on their own does), the two could leave a device row between
+// them. Every edge on a row and column that is a whole device pixel rounds exactly however it is
+// rounded, so no two rectangles leave a gap between them.
 std::pair<int, int> windowSpan(int from, int to, double ratio, double windowLength) {
     const int limit = static_cast<int>(std::ceil(windowLength));
     const int g = wholeStep(ratio);
@@ -121,9 +121,10 @@ QRegion qtPaintClip(const QRegion& window, const Placement& placement) {
     QRegion out;
     const double r = placement.ratio;
     for (const QRect& w : window) {
-        // Qt's own rounding (qRound), as Qt scales a rectangle that it fills.
-        out += QRect(qRound(w.x() * r), qRound(w.y() * r), qRound(w.width() * r),
-                     qRound(w.height() * r));
+        const int x0 = qRound(w.left() * r), y0 = qRound(w.top() * r);
+        const int x1 = qRound((w.left() + w.width()) * r);
+        const int y1 = qRound((w.top() + w.height()) * r);
+        out += QRect(x0, y0, x1 - x0, y1 - y0);
     }
     return out & QRect(QPoint(0, 0), placement.device);
 }

@@ -3,9 +3,9 @@
 // each other. The window and every test of what it shows use these same few functions, so a test
 // that builds the window's picture from what the canvas reports sees what the window would.
 //
-// Qt hands a paint its region in window pixels and turns them into device pixels by rounding
-// each rectangle's corner and size on its own; at a fractional ratio that can fall a device pixel
-// short of a rectangle's far edge. So damage goes to the window rounded outward with a window
+// Qt hands a paint its region in window pixels and turns them into device pixels a rectangle at
+// a time, rounding each edge to the nearest device pixel (qtPaintClip); at a fractional ratio
+// that can fall a device pixel short of a rectangle's far edge. So damage goes to the window rounded outward with a window
 // pixel to spare, and a paint covers every device pixel of the region it is given, out to the
 // window's last device row and column where the region reaches the window's edge (a window whose
 // device size is no whole multiple of the ratio has a last row or column no window pixel holds
@@ -62,10 +62,11 @@ QRegion deviceRegion(const QRegion& window, const Placement& placement);
 // for anew.
 QRegion paintedRegion(const QRegion& window, const Placement& placement);
 
-// The device pixels Qt lets a paint of `window` (window pixels) reach: each rectangle's corner
-// and size scaled to device pixels and rounded on its own, within the window's device pixels.
-// The window never calls it (Qt clips its paints itself); what models the window paints through
-// it, and a test holds it to what Qt's own backing store lets a paint reach.
+// The device pixels Qt lets a paint of `window` (window pixels) reach: each rectangle's edges
+// scaled to device pixels and rounded to the nearest, each on its own (not its corner and its
+// size: at 1.25 a window pixel at 1 reaches device pixels 1 and 2), within the window's device
+// pixels. The window never calls it (Qt clips its paints itself); the paint check paints through
+// it, and a window test holds it to what a real backing store lets a paint reach.
 QRegion qtPaintClip(const QRegion& window, const Placement& placement);
 
 // The stage point under a window point; none in a bar beside the stage.

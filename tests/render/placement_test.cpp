@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
@@ -15,6 +18,7 @@
 
 #include "render/painter.h"
 #include "render/placement.h"
+#include "stage/stage.h"
 
 namespace {
 
@@ -157,6 +161,71 @@ TEST_P(Placement, APaintOfTheWholeWindowReachesEveryDevicePixel) {
     const QRect window(0, 0, qRound(w.device.width() / w.ratio),
                        qRound(w.device.height() / w.ratio));
     EXPECT_EQ(render::deviceRegion(window, p), QRegion(QRect(QPoint(0, 0), w.device)));
+}
+
+// A paint the window gets (an expose, or what it asked for) paints what changed since the last
+// frame where Qt lets it reach and asks for the rest anew, so that what it asked for, painted in
+// turn, leaves no changed device pixel unpainted: however the paint's edges fall between device
+// pixels, a change that ends one device pixel beside them included. Both paints go through
+// render::paintStage, as the window's do, clipped as Qt clips them (render::qtPaintClip).
+TEST_P(Placement, APaintPaintsWhatChangedOrAsksForIt) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    auto root = stage::clip("root");
+    root->add(stage::shape("field", {stage::rect(0, 0, 480, 800, stage::solid(0x205020))}));
+    auto& mover = root->add(stage::clip("box_mc"));
+    mover.add(stage::shape("face", {stage::rect(0, 0, 13, 9, stage::solid(0xE0E0E0))}));
+    mover.setPosition(200, 300);
+
+    render::Canvas canvas;
+    QImage picture(w.device, QImage::Format_RGB32);
+    render::syncWindow(canvas, *root, p);
+    const int width = static_cast<int>(std::ceil(p.windowWidth() - 1e-9));
+    const int height = static_cast<int>(std::ceil(p.windowHeight() - 1e-9));
+    std::mt19937 random(17);
+    auto between = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    auto near = [&](double at, int length) {
+        return std::clamp(static_cast<int>(std::lround(at + between(-3, 3))), 0, length);
+    };
+    for (int i = 0; i < 300; ++i) {
+        // The box moves a little; the paint's edges fall near the edges of what changed.
+        mover.setPosition(std::clamp(mover.x() + between(-4, 4), 0.0, 460.0),
+                          std::clamp(mover.y() + between(-4, 4), 0.0, 780.0));
+        const double s = p.scale / p.ratio;  // window pixels per stage unit
+        const QPointF corner = QPointF(p.origin) / p.ratio + QPointF(mover.x(), mover.y()) * s;
+        const int x0 = near(corner.x(), width - 1), y0 = near(corner.y(), height - 1);
+        const int x1 = std::max(x0 + 1, near(corner.x() + 13 * s, width));
+        const int y1 = std::max(y0 + 1, near(corner.y() + 9 * s, height));
+        const QRect area(x0, y0, x1 - x0, y1 - y0);
+
+        QRegion changed;
+        {
+            QPainter painter(&picture);
+            painter.setClipRegion(render::qtPaintClip(area, p));
+            const render::Painted painted = render::paintStage(painter, canvas, *root, p, area);
+            changed = painted.device;
+            // What it left stands out: the picture there is no longer what was painted.
+            painter.setClipping(false);
+            for (const QRect& r : changed - render::qtPaintClip(area, p))
+                painter.fillRect(r, Qt::magenta);
+            painter.setClipRegion(render::qtPaintClip(painted.missed, p));
+            const render::Painted next =
+                render::paintStage(painter, canvas, *root, p, painted.missed);
+            ASSERT_TRUE(next.device.isEmpty());
+        }
+        ASSERT_FALSE(changed.isEmpty());
+        for (const QRect& r : changed) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    ASSERT_NE(picture.pixel(x, y), qRgb(255, 0, 255))
+                        << "device pixel " << x << "," << y << " changed and is painted neither by "
+                        << "the paint of " << box(area) << " nor by what it asked for";
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Placement, ::testing::ValuesIn(kWindows));

@@ -196,28 +196,20 @@ void StageWindow::paintEvent(QPaintEvent* event) {
 
 void StageWindow::paintStage(QPainter& painter, const QWidget& painting, QPoint origin,
                              const QRegion& area) {
-    const render::Placement p = placement();
-    canvas_.place(p.origin, p.scale);
     // Whatever changed since the last frame (input, a timer) is painted now where this paint
     // reaches, and asked for where it does not: of the widget painting, and of every other
     // widget that shows the stage there (a peephole over the window, the window under one).
-    const QRegion changed = canvas_.sync(stage_.root());
-    if (!changed.isEmpty()) {
-        invalidate(render::windowRegion(changed, p), &painting,
-                   render::windowRegion(changed - render::paintedRegion(area, p), p));
-    }
-
     painter.save();
+    const render::Placement p = placement();
     painter.setWorldTransform(QTransform::fromScale(1 / p.ratio, 1 / p.ratio) *
                               QTransform::fromTranslate(-origin.x(), -origin.y()));
-    render::paintWindow(painter, canvas_, p, area);
+    const render::Painted painted = render::paintStage(painter, canvas_, stage_.root(), p, area);
     painter.restore();
+    invalidate(painted.window, &painting, painted.missed);
 }
 
 void StageWindow::syncPicture() {
-    const render::Placement p = placement();
-    canvas_.place(p.origin, p.scale);
-    invalidate(render::windowRegion(canvas_.sync(stage_.root()), p));
+    invalidate(render::syncWindow(canvas_, stage_.root(), placement()).window);
 }
 
 void StageWindow::invalidate(const QRegion& changed, const QWidget* painting,

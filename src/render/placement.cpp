@@ -35,11 +35,11 @@ int wholeStep(double ratio) {
     return 1;
 }
 
-// Qt turns a region into device pixels a rectangle at a time, rounding each one's corner and
-// size on its own, and a region is kept in bands of rows: where two bands meet at a window row
-// that is no whole device row, the band above can end a device row short of where the band
-// below starts. Every edge on a row and column that is a whole device pixel rounds exactly,
-// so no two rectangles leave a gap between them.
+// Qt turns a region into device pixels a rectangle at a time, and a region is kept in bands of
+// rows: were a rectangle's far edge ever rounded apart from the near edge of the band below (as
+// rounding a corner and a size on their own does), the two could leave a device row between
+// them. Every edge on a row and column that is a whole device pixel rounds exactly however it is
+// rounded, so no two rectangles leave a gap between them.
 std::pair<int, int> windowSpan(int from, int to, double ratio, double windowLength) {
     const int limit = static_cast<int>(std::ceil(windowLength));
     const int g = wholeStep(ratio);
@@ -117,6 +117,18 @@ QRegion paintedRegion(const QRegion& window, const Placement& placement) {
     return toDevice(window, placement, paintedSpan);
 }
 
+QRegion qtPaintClip(const QRegion& window, const Placement& placement) {
+    QRegion out;
+    const double r = placement.ratio;
+    for (const QRect& w : window) {
+        const int x0 = qRound(w.left() * r), y0 = qRound(w.top() * r);
+        const int x1 = qRound((w.left() + w.width()) * r);
+        const int y1 = qRound((w.top() + w.height()) * r);
+        out += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out & QRect(QPoint(0, 0), placement.device);
+}
+
 std::optional<QPointF> stagePoint(QPointF window, const Placement& placement) {
     if (!(placement.scale > 0)) return std::nullopt;
     const double x = (window.x() * placement.ratio - placement.origin.x()) / placement.scale;
@@ -137,6 +149,24 @@ void paintWindow(QPainter& painter, const Canvas& canvas, const Placement& place
     const QRegion device = deviceRegion(window, placement);
     for (const QRect& r : device - canvas.stageRect()) painter.fillRect(r, Qt::black);
     canvas.paint(painter, device);
+}
+
+Changed syncWindow(Canvas& canvas, const stage::Node& root, const Placement& placement) {
+    canvas.place(placement.origin, placement.scale);
+    Changed out;
+    out.device = canvas.sync(root);
+    out.window = windowRegion(out.device, placement);
+    return out;
+}
+
+Painted paintStage(QPainter& painter, Canvas& canvas, const stage::Node& root,
+                   const Placement& placement, const QRegion& window) {
+    Painted out;
+    static_cast<Changed&>(out) = syncWindow(canvas, root, placement);
+    if (!out.device.isEmpty())
+        out.missed = windowRegion(out.device - paintedRegion(window, placement), placement);
+    paintWindow(painter, canvas, placement, window);
+    return out;
 }
 
 }  // namespace render

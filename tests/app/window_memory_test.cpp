@@ -1,9 +1,12 @@
 // The window's memory over many squad entries: the real window goes through 30 squad entries,
 // the ad bar opening at each over a page of a careless ad network (served by the test on
 // 127.0.0.1: new creatives every time, kept in the cache for a day, and storage written) and
-// closing again. Once the web engine has warmed up, the resident memory of the game and of its
-// web helper processes levels off: where it stands over the last entries is within a bound of
-// where it stood over the early ones.
+// closing again. Once the web engine has warmed up, the memory the game and its web helper
+// processes hold levels off: where it stands over the last entries is within a bound of where it
+// stood over the early ones. What a process holds is its own resident memory (anonymous and
+// shared, not the pages of its libraries), less, for the game, what its allocator keeps free for
+// reuse: the resident total crept 4 to 13 MB over the entries beside busy processes, nearly all
+// of it freed blocks that the allocator kept, while what the game held grew by 1 MB.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +18,21 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "real_ad_bar.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_heap_size();
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -34,7 +44,7 @@ constexpr int kEntries = 30;
 // second alone), so the early level is taken over entries 3 to 7 and the late one over the last
 // five, each as a median: one sample caught while the machine is busy elsewhere, or while a
 // page's process is still on its way out, moves neither. Between the two the game still creeps
-// a little as the engine settles (some 4 to 9 MB, busy machine or not); a leak of 1 MB an entry
+// a little as the engine settles (1 to 2.5 MB, busy machine or not); a leak of 1 MB an entry
 // adds 23 MB to that, and a bar's profile kept after its bar has gone, with its cached creatives
 // and storage, some 4 MB an entry.
 constexpr int kEarlyFirst = 3;
@@ -44,14 +54,39 @@ constexpr long kBoundKb = 15 * 1024;
 constexpr int kCreatives = 6;
 constexpr int kCreativeBytes = 1 << 20;
 
-// Resident memory of a process, in kB; 0 once it has gone.
-long residentKb(int pid) {
+// What a process holds resident of its own, in kB: its anonymous and shared memory (RssAnon and
+// RssShmem), beside the whole (VmRSS); 0 once it has gone. The pages of its program and
+// libraries (RssFile) are no leak: they come in and go out with which code ran lately and with
+// what the kernel takes back for other processes.
+struct Resident {
+    long ownKb = 0;
+    long wholeKb = 0;
+};
+Resident residentKb(int pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
+    Resident r;
+    if (!status.open(QIODevice::ReadOnly)) return r;
+    const auto kb = [](const QByteArray& line) {
+        return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLong();
+    };
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith("VmRSS:")) r.wholeKb = kb(line);
+        if (line.startsWith("RssAnon:") || line.startsWith("RssShmem:")) r.ownKb += kb(line);
     }
-    return 0;
+    return r;
+}
+
+// What the game's allocator holds free, in kB: blocks freed and kept for reuse, resident but
+// holding nothing. How much it keeps depends on which threads (Qt's pool, the web engine's)
+// freed what and when, which a busy machine changes from run to run; a leak is never free.
+long allocatorFreeKb() {
+#if defined(__SANITIZE_ADDRESS__)
+    const std::size_t mapped = __sanitizer_get_heap_size();
+    const std::size_t used = __sanitizer_get_current_allocated_bytes();
+    return mapped > used ? static_cast<long>((mapped - used) / 1024) : 0;
+#else
+    return static_cast<long>(::mallinfo2().fordblks / 1024);
+#endif
 }
 
 // Whether a process has ended: gone from /proc, or a zombie its parent has still to reap.
@@ -64,17 +99,26 @@ bool ended(qint64 pid) {
 
 struct Sample {
     long gameKb = 0;
+    long gameWholeKb = 0;
+    long gameSpareKb = 0;
     long totalKb = 0;
     int processes = 0;
 };
 
 Sample measure() {
+    const long spareKb = allocatorFreeKb();
     Sample s;
     for (const int pid : gameAndHelpers()) {
-        const long kb = residentKb(pid);
-        if (pid == ::getpid()) s.gameKb = kb;
+        const Resident r = residentKb(pid);
+        long kb = r.ownKb;
+        if (pid == ::getpid()) {
+            kb = std::max(0L, kb - spareKb);
+            s.gameKb = kb;
+            s.gameWholeKb = r.wholeKb;
+            s.gameSpareKb = spareKb;
+        }
         s.totalKb += kb;
-        if (kb > 0) ++s.processes;
+        if (r.wholeKb > 0) ++s.processes;
     }
     return s;
 }
@@ -151,17 +195,20 @@ TEST_F(WindowMemory, StaysWithinBoundsOverThirtySquadEntries) {
         // What the game lets go of once it has gone has a moment to go too.
         QTest::qWait(300);
         samples.push_back(measure());
-        std::printf("entry %2d: game %4ld MB, with its helpers %4ld MB in %d processes\n", entry,
-                    samples.back().gameKb / 1024, samples.back().totalKb / 1024,
-                    samples.back().processes);
+        const Sample& s = samples.back();
+        std::printf(
+            "entry %2d: game %5.1f MB held (%5.1f MB resident, %4.1f MB of it free in its "
+            "allocator), with its helpers %5.1f MB in %d processes\n",
+            entry, s.gameKb / 1024.0, s.gameWholeKb / 1024.0, s.gameSpareKb / 1024.0,
+            s.totalKb / 1024.0, s.processes);
         std::fflush(stdout);
     }
     const int lateFirst = kEntries - kLateEntries + 1;
     const long early = medianKb(samples, kEarlyFirst, kEarlyLast);
     const long late = medianKb(samples, lateFirst, kEntries);
     std::printf(
-        "grew by %ld MB, from %ld MB over entries %d to %d to %ld MB over entries %d to %d\n",
-        (late - early) / 1024, early / 1024, kEarlyFirst, kEarlyLast, late / 1024, lateFirst,
+        "grew by %.1f MB, from %.1f MB over entries %d to %d to %.1f MB over entries %d to %d\n",
+        (late - early) / 1024.0, early / 1024.0, kEarlyFirst, kEarlyLast, late / 1024.0, lateFirst,
         kEntries);
     EXPECT_LE(late - early, kBoundKb)
         << "from " << early / 1024 << " MB over entries " << kEarlyFirst << " to " << kEarlyLast

@@ -4,21 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <random>
+#include <string>
 
+#include "render/painter.h"
 #include "render/placement.h"
+#include "stage/stage.h"
 
 namespace {
 
 struct Window {
     QSize device;
     double ratio;
+    // The device pixels the stage covers, worked out by hand: the scale is the smaller of the
+    // device's width over 480 and its height over 800, the stage's other length that scale times
+    // its own, and every device pixel it reaches, even in part, is its own (600.6 columns are
+    // 601); it lies centred the other way, its corner rounded to a whole device pixel.
+    QRect stage;
 };
 void PrintTo(const Window& w, std::ostream* os) {
     *os << w.device.width() << "x" << w.device.height() << " at " << w.ratio;
@@ -27,20 +38,22 @@ void PrintTo(const Window& w, std::ostream* os) {
 // Wider and taller than the stage's 3:5, of its shape, and device sizes that are no whole
 // multiple of the ratio.
 const Window kWindows[] = {
-    {{480, 800}, 1},       {{700, 800}, 1},     {{750, 2028}, 1.5},   {{1081, 1799}, 3},
-    {{1920, 1080}, 2},     {{601, 1001}, 1.25}, {{1333, 1777}, 1.75}, {{2100, 1900}, 2.625},
-    {{1080, 1800}, 2.625}, {{479, 1201}, 1.5},
+    {{480, 800}, 1, {0, 0, 480, 800}},            // 1
+    {{700, 800}, 1, {110, 0, 480, 800}},          // 1
+    {{750, 2028}, 1.5, {0, 389, 750, 1250}},      // scale 1.5625
+    {{1081, 1799}, 3, {1, 0, 1080, 1799}},        // 2.24875: 1079.4 columns from 0.8
+    {{1920, 1080}, 2, {636, 0, 648, 1080}},       // 1.35
+    {{601, 1001}, 1.25, {0, 0, 601, 1001}},       // 1.25125: 600.6 columns from 0.2
+    {{1333, 1777}, 1.75, {133, 0, 1067, 1777}},   // 2.22125: 1066.2 columns from 133.4
+    {{2100, 1900}, 2.625, {480, 0, 1140, 1900}},  // 2.375
+    {{1080, 1800}, 2.625, {0, 0, 1080, 1800}},    // 2.25
+    {{479, 1201}, 1.5, {0, 201, 479, 799}},       // 0.99791...: 798.33 rows from 201.33
 };
 
-// Qt's own way from window pixels to device pixels: each rectangle's corner and size scaled and
-// rounded on their own.
-QRegion asQtScales(const QRegion& window, double ratio) {
-    QRegion out;
-    for (const QRect& r : window) {
-        out += QRect(QPoint(qRound(r.x() * ratio), qRound(r.y() * ratio)),
-                     QSize(qRound(r.width() * ratio), qRound(r.height() * ratio)));
-    }
-    return out;
+// A box in words, as a failure names it.
+std::string box(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
 }
 
 class Placement : public ::testing::TestWithParam<Window> {};
@@ -58,6 +71,18 @@ TEST_P(Placement, TheStageFitsCentredOnWholeDevicePixels) {
     EXPECT_LE(std::abs(stage.top() - (w.device.height() - stage.bottom() - 1)), 1);
 }
 
+// No black last column or row beside a stage that fills the window one way, and no stage pixel
+// given to a bar.
+TEST_P(Placement, TheStageCoversEveryDevicePixelItReaches) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    EXPECT_EQ(box(p.stageRect()), box(w.stage));
+    render::Canvas canvas;
+    canvas.place(p.origin, p.scale);
+    EXPECT_EQ(box(canvas.stageRect()), box(w.stage)) << "the canvas keeps another size";
+}
+
+// Qt's clip of a paint (render::qtPaintClip) is held to Qt's own backing store by a window test.
 TEST_P(Placement, WhatChangedIsRepaintedWholeHoweverQtRoundsTheWindow) {
     const Window w = GetParam();
     const render::Placement p = render::placeStage(w.device, w.ratio);
@@ -70,7 +95,7 @@ TEST_P(Placement, WhatChangedIsRepaintedWholeHoweverQtRoundsTheWindow) {
         const QRect changed(x, y, 1 + coordinate(w.device.width() - x),
                             1 + coordinate(w.device.height() - y));
         const QRegion window = render::windowRegion(changed, p);
-        ASSERT_EQ(asQtScales(window, w.ratio) & changed, QRegion(changed))
+        ASSERT_EQ(render::qtPaintClip(window, p) & changed, QRegion(changed))
             << "Qt's paint of the window pixels misses some of " << changed.x() << ","
             << changed.y() << " " << changed.width() << "x" << changed.height();
         ASSERT_EQ(render::deviceRegion(window, p) & changed, QRegion(changed))
@@ -94,7 +119,7 @@ TEST_P(Placement, ChangesThatOverlapAreRepaintedWholeHoweverQtRoundsTheirBands) 
         const QRect a = rect(), b = rect();
         const QRegion changed = QRegion(a) + b;
         const QRegion window = render::windowRegion(changed, p);
-        ASSERT_EQ(asQtScales(window, w.ratio) & changed, changed)
+        ASSERT_EQ(render::qtPaintClip(window, p) & changed, changed)
             << "Qt's paint of the window pixels misses some of " << a.x() << "," << a.y() << " "
             << a.width() << "x" << a.height() << " and " << b.x() << "," << b.y() << " "
             << b.width() << "x" << b.height();
@@ -124,7 +149,7 @@ TEST_P(Placement, APaintCountsAsPaintedOnlyWhatQtLetsItPaint) {
     for (int i = 0; i < 2000; ++i) {
         const int x = at(width), y = at(height);
         const QRect area(x, y, 1 + at(width - x), 1 + at(height - y));
-        ASSERT_EQ(render::paintedRegion(area, p) - asQtScales(area, w.ratio), QRegion())
+        ASSERT_EQ(render::paintedRegion(area, p) - render::qtPaintClip(area, p), QRegion())
             << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
     }
 }
@@ -136,6 +161,71 @@ TEST_P(Placement, APaintOfTheWholeWindowReachesEveryDevicePixel) {
     const QRect window(0, 0, qRound(w.device.width() / w.ratio),
                        qRound(w.device.height() / w.ratio));
     EXPECT_EQ(render::deviceRegion(window, p), QRegion(QRect(QPoint(0, 0), w.device)));
+}
+
+// A paint the window gets (an expose, or what it asked for) paints what changed since the last
+// frame where Qt lets it reach and asks for the rest anew, so that what it asked for, painted in
+// turn, leaves no changed device pixel unpainted: however the paint's edges fall between device
+// pixels, a change that ends one device pixel beside them included. Both paints go through
+// render::paintStage, as the window's do, clipped as Qt clips them (render::qtPaintClip).
+TEST_P(Placement, APaintPaintsWhatChangedOrAsksForIt) {
+    const Window w = GetParam();
+    const render::Placement p = render::placeStage(w.device, w.ratio);
+    auto root = stage::clip("root");
+    root->add(stage::shape("field", {stage::rect(0, 0, 480, 800, stage::solid(0x205020))}));
+    auto& mover = root->add(stage::clip("box_mc"));
+    mover.add(stage::shape("face", {stage::rect(0, 0, 13, 9, stage::solid(0xE0E0E0))}));
+    mover.setPosition(200, 300);
+
+    render::Canvas canvas;
+    QImage picture(w.device, QImage::Format_RGB32);
+    render::syncWindow(canvas, *root, p);
+    const int width = static_cast<int>(std::ceil(p.windowWidth() - 1e-9));
+    const int height = static_cast<int>(std::ceil(p.windowHeight() - 1e-9));
+    std::mt19937 random(17);
+    auto between = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    auto near = [&](double at, int length) {
+        return std::clamp(static_cast<int>(std::lround(at + between(-3, 3))), 0, length);
+    };
+    for (int i = 0; i < 300; ++i) {
+        // The box moves a little; the paint's edges fall near the edges of what changed.
+        mover.setPosition(std::clamp(mover.x() + between(-4, 4), 0.0, 460.0),
+                          std::clamp(mover.y() + between(-4, 4), 0.0, 780.0));
+        const double s = p.scale / p.ratio;  // window pixels per stage unit
+        const QPointF corner = QPointF(p.origin) / p.ratio + QPointF(mover.x(), mover.y()) * s;
+        const int x0 = near(corner.x(), width - 1), y0 = near(corner.y(), height - 1);
+        const int x1 = std::max(x0 + 1, near(corner.x() + 13 * s, width));
+        const int y1 = std::max(y0 + 1, near(corner.y() + 9 * s, height));
+        const QRect area(x0, y0, x1 - x0, y1 - y0);
+
+        QRegion changed;
+        {
+            QPainter painter(&picture);
+            painter.setClipRegion(render::qtPaintClip(area, p));
+            const render::Painted painted = render::paintStage(painter, canvas, *root, p, area);
+            changed = painted.device;
+            // What it left stands out: the picture there is no longer what was painted.
+            painter.setClipping(false);
+            for (const QRect& r : changed - render::qtPaintClip(area, p))
+                painter.fillRect(r, Qt::magenta);
+            painter.setClipRegion(render::qtPaintClip(painted.missed, p));
+            const render::Painted next =
+                render::paintStage(painter, canvas, *root, p, painted.missed);
+            ASSERT_TRUE(next.device.isEmpty());
+        }
+        ASSERT_FALSE(changed.isEmpty());
+        for (const QRect& r : changed) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    ASSERT_NE(picture.pixel(x, y), qRgb(255, 0, 255))
+                        << "device pixel " << x << "," << y << " changed and is painted neither by "
+                        << "the paint of " << box(area) << " nor by what it asked for";
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Placement, ::testing::ValuesIn(kWindows));

@@ -166,8 +166,9 @@ class Window {
     // A display frame's sync, as the window's clock does it, and the paint Qt then makes of what
     // it asked for.
     void frame(const stage::Node& root) {
-        canvas_.place(p_.origin, p_.scale);
-        pending_ += render::windowRegion(sync(root), p_);
+        const render::Changed changed = render::syncWindow(canvas_, root, p_);
+        note(changed);
+        pending_ += changed.window;
         flush(root);
     }
 
@@ -178,16 +179,15 @@ class Window {
     }
 
   private:
-    QRegion sync(const stage::Node& root) {
+    // A sync's report noted in the figures.
+    void note(const render::Changed& changed) {
         ++figures_.syncs;
-        const QRegion changed = canvas_.sync(root);
         // A sync that reports the whole stage drew it all afresh into the backdrop; until
         // something changes again the picture holds no sprite.
-        if (changed == QRegion(canvas_.stageRect()))
+        if (changed.device == QRegion(canvas_.stageRect()))
             rebuilt = true;
-        else if (!changed.isEmpty())
+        else if (!changed.device.isEmpty())
             rebuilt = false;
-        return changed;
     }
 
     void flush(const stage::Node& root) {
@@ -199,33 +199,17 @@ class Window {
         }
     }
 
-    // The window's paintStage.
+    // The window's paintStage, clipped as Qt clips it.
     void paint(const QRegion& area, const stage::Node& root) {
         ++figures_.paints;
-        canvas_.place(p_.origin, p_.scale);
-        const QRegion changed = sync(root);
-        if (!changed.isEmpty())
-            pending_ += render::windowRegion(changed - render::paintedRegion(area, p_), p_);
-        const QRegion clip = qtClip(area);
+        const QRegion clip =
+            clipAsQt ? render::qtPaintClip(area, p_) : QRegion(QRect(QPoint(0, 0), p_.device));
         for (const QRect& r : clip) figures_.paintedPixels += qint64(r.width()) * r.height();
         QPainter painter(&picture_);
         painter.setClipRegion(clip);
-        render::paintWindow(painter, canvas_, p_, area);
-    }
-
-    // The device pixels Qt lets a paint of `area` reach: each rectangle's corner and size scaled
-    // and rounded on its own, within the backing store.
-    QRegion qtClip(const QRegion& area) const {
-        if (!clipAsQt) return QRegion(QRect(QPoint(0, 0), p_.device));
-        QRegion out;
-        const double r = p_.ratio;
-        for (const QRect& w : area) {
-            out += QRect(static_cast<int>(std::lround(w.x() * r)),
-                         static_cast<int>(std::lround(w.y() * r)),
-                         static_cast<int>(std::lround(w.width() * r)),
-                         static_cast<int>(std::lround(w.height() * r)));
-        }
-        return out & QRect(QPoint(0, 0), p_.device);
+        const render::Painted painted = render::paintStage(painter, canvas_, root, p_, area);
+        note(painted);
+        pending_ += painted.missed;
     }
 
   public:

@@ -3,11 +3,10 @@
 // window's picture, built only from what each sync reported and painted as the window paints
 // it, is held against the whole tree painted afresh at the same placement.
 //
-// The model does what the window does (src/app/stage_window.cpp): after every display frame it
-// syncs the canvas and asks for render::windowRegion of what changed; a paint of a window region
-// places the canvas, syncs it, asks for what changed beyond the region, and covers the region
-// with render::paintWindow, clipped as Qt clips it (each window rectangle's corner and size
-// scaled to device pixels and rounded on its own). Now and then a paint of a random part of the
+// The model runs what the window runs (src/app/stage_window.cpp), not a copy of it: after every
+// display frame render::syncWindow, asking for what it reports; a paint of a window region is
+// render::paintStage, asking anew for what it says the paint missed, clipped as Qt clips it
+// (render::qtPaintClip, which a window test holds to Qt's own backing store). Now and then a paint of a random part of the
 // window comes first (an expose), and the window is resized (another device size or ratio),
 // after which the whole window is painted. The picture it paints into starts magenta, so that
 // a pixel no paint reaches never passes for black.

@@ -5,11 +5,11 @@
 //
 // Qt hands a paint its region in window pixels and turns them into device pixels a rectangle at
 // a time, rounding each edge to the nearest device pixel (qtPaintClip); at a fractional ratio
-// that can fall a device pixel short of a rectangle's far edge. So damage goes to the window rounded outward with a window
-// pixel to spare, and a paint covers every device pixel of the region it is given, out to the
-// window's last device row and column where the region reaches the window's edge (a window whose
-// device size is no whole multiple of the ratio has a last row or column no window pixel holds
-// whole).
+// that can fall a device pixel short of a rectangle's far edge. So damage goes to the window
+// rounded outward with a window pixel to spare, and a paint covers every device pixel of the region
+// it is given, out to the window's last device row and column where the region reaches the window's
+// edge (a window whose device size is no whole multiple of the ratio has a last row or column no
+// window pixel holds whole).
 
 #include <QPoint>
 #include <QPointF>

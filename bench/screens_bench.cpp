@@ -8,6 +8,8 @@
 //   FirstPaint   the first paint after a resize: the canvas draws everything afresh, in bands on
 //                Qt's thread pool, so its time is wall time and its CPU that of every thread
 //   StillFrame   a display frame with nothing moving: the sync finds nothing to paint
+//   IdleSync     a sync with nothing changed since the last (the tree read, nothing painted),
+//                on every screen, the match's 1,560 objects included: the floor of every frame
 //   BallCycle    every display frame of 40 balls played as a player plays them, the window's
 //                sync and paint timed one by one (see ball_cycle.h); one iteration, its time the
 //                sum of the frames'
@@ -140,6 +142,14 @@ void stillFrame(benchmark::State& state, const moments::Moment& moment, Resoluti
     state.counters["painted"] = painted / frames / pixels(s.canvas.stageRect());
 }
 
+void idleSync(benchmark::State& state, const moments::Moment& moment, Resolution res) {
+    Shown s(moment, res);
+    for (auto _ : state) {
+        const QRegion changed = s.canvas.sync(s.run->stage().root());
+        if (!changed.isEmpty()) state.SkipWithError("a sync with nothing changed painted");
+    }
+}
+
 bench::CycleOptions gCycle;  // the balls BallCycle and --ball-table play
 bool gLog = false;           // --ball-table prints every frame that brought something too
 int gRepeat = 1;             // --ball-table counts each frame at its slowest of this many runs
@@ -188,6 +198,8 @@ void registerAll() {
                 ->MeasureProcessCPUTime()
                 ->UseRealTime();
             benchmark::RegisterBenchmark(("StillFrame" + at).c_str(), stillFrame, m, res)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("IdleSync" + at).c_str(), idleSync, m, res)
                 ->Unit(benchmark::kMicrosecond);
         }
     }

@@ -421,8 +421,12 @@ bool overlaps(const Node& a, const Node& b) {
 }
 
 std::vector<DrawItem> drawList(const Node& root) {
+    // Made afresh at least twice a display frame: room for as many items as the last list had.
+    thread_local std::size_t lastSize = 0;
     std::vector<DrawItem> out;
+    out.reserve(lastSize);
     if (root.visible()) collect(root, root.ownMatrix(), root.alpha(), std::nullopt, out);
+    lastSize = out.size();
     return out;
 }
 

@@ -451,6 +451,20 @@ double areaOf(const QRect& r) {
     return double(r.width()) * r.height();
 }
 
+// The union of many boxes: a panel coming into view is hundreds, and adding them to a region one
+// by one costs the region's size each time; unions of pairs, then of pairs of those, do not.
+QRegion regionOf(const std::vector<QRect>& rects) {
+    std::vector<QRegion> level(rects.begin(), rects.end());
+    while (level.size() > 1) {
+        std::vector<QRegion> next((level.size() + 1) / 2);
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            next[i] = 2 * i + 1 < level.size() ? level[2 * i] | level[2 * i + 1] : level[2 * i];
+        }
+        level = std::move(next);
+    }
+    return level.empty() ? QRegion() : level.front();
+}
+
 // A region as a few boxes that hold all of it. Every box mended costs a pass over the items
 // under it, and the region of a figure's moving parts is hundreds of slivers: boxes are merged
 // while the pixels a merge adds cost less than the pass it saves.
@@ -747,18 +761,18 @@ struct Canvas::Impl {
         std::vector<stage::DrawItem> now = std::move(*listing);
         if (!fresh || size.isEmpty()) return rebuild(std::move(now), std::move(nowBoxes));
 
-        QRegion damage;
+        std::vector<QRect> damaged;
         std::vector<char> changed(now.size(), 0);
         std::vector<char> stays(items.size(), 1);
         std::size_t changes = 0, gone = 0;
         for (const stage::Change& c : stage::compare(items, now)) {
             if (c.before) {
-                damage += boxes[*c.before];
+                damaged.push_back(boxes[*c.before]);
                 stays[*c.before] = 0;
                 ++gone;
             }
             if (c.after) {
-                damage += nowBoxes[*c.after];
+                damaged.push_back(nowBoxes[*c.after]);
                 changed[*c.after] = 1;
                 ++changes;
                 Life& l = life[now[*c.after].node];
@@ -770,7 +784,8 @@ struct Canvas::Impl {
                 life[items[*c.before].node].lastShownOrHidden = syncs;
             }
         }
-        if (damage.isEmpty()) return {};
+        if (damaged.empty()) return {};
+        QRegion damage = regionOf(damaged);
         // A new screen: nearly everything is new and nearly everything that was there went, and
         // drawing it afresh is the same work with nothing kept to sort out. A big panel coming
         // into view over what stays (the scoreboards at an over's end) is new too, but drawn
@@ -811,7 +826,7 @@ struct Canvas::Impl {
         index.reserve(now.size());
         for (std::size_t i = 0; i < now.size(); ++i) index.emplace(now[i].node, i);
         std::vector<char> wasBehind(now.size(), 0);
-        QRegion leaving;
+        std::vector<QRect> left;
         for (std::size_t j = 0; j < items.size(); ++j) {
             if (foreground[j]) continue;
             const auto it = index.find(items[j].node);
@@ -820,7 +835,7 @@ struct Canvas::Impl {
             if (remains)
                 wasBehind[it->second] = 1;
             else
-                leaving += boxes[j];
+                left.push_back(boxes[j]);
         }
         std::vector<std::size_t> behind, joining;
         for (std::size_t i = 0; i < now.size(); ++i) {
@@ -831,16 +846,18 @@ struct Canvas::Impl {
         items = std::move(now);
         boxes = std::move(nowBoxes);
         foreground = std::move(fore);
-        leaving &= stageRect();
+        const QRegion leaving = regionOf(left) & stageRect();
         if (!leaving.isEmpty()) paintBackdrop(behind, fewBoxes(leaving));
         if (!joining.empty()) {
             QPainter p(&backdrop);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            std::vector<QRect> joined;
             for (const std::size_t i : joining) {
                 paintItem(p, items[i], toDevice());
                 // It showed as a sprite until now; painted straight it may differ in the last bit.
-                damage += boxes[i];
+                joined.push_back(boxes[i]);
             }
+            damage += regionOf(joined);
         }
         damage += leaving;
         damage &= stageRect();

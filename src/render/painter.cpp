@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <latch>
 #include <limits>
 #include <memory>
@@ -33,7 +34,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -798,11 +798,15 @@ struct Canvas::Impl {
         // The foreground: what changed lately and everything over it that it may show through.
         // What settles goes into the backdrop a share of the stage at a time, so that a whole
         // scoreboard coming to rest costs no one frame more than the rest.
-        std::unordered_set<const stage::Node*> wasFore;
-        wasFore.reserve(items.size());
+        std::vector<const stage::Node*> wasFore;
         for (std::size_t j = 0; j < items.size(); ++j) {
-            if (foreground[j]) wasFore.insert(items[j].node);
+            if (foreground[j]) wasFore.push_back(items[j].node);
         }
+        std::sort(wasFore.begin(), wasFore.end(), std::less<const stage::Node*>());
+        const auto wasForeground = [&](const stage::Node* node) {
+            return std::binary_search(wasFore.begin(), wasFore.end(), node,
+                                      std::less<const stage::Node*>());
+        };
         double settling = kSettlingShare * areaOf(stageRect());
         std::vector<char> fore(now.size(), 0);
         std::vector<QRect> foreBoxes;
@@ -810,7 +814,7 @@ struct Canvas::Impl {
             bool f = lively(now[i].node);
             for (std::size_t k = 0; !f && k < foreBoxes.size(); ++k)
                 f = foreBoxes[k].intersects(nowBoxes[i]);
-            if (!f && wasFore.contains(now[i].node)) {
+            if (!f && wasForeground(now[i].node)) {
                 f = settling < areaOf(nowBoxes[i]);
                 if (!f) settling -= areaOf(nowBoxes[i]);
             }
@@ -822,16 +826,23 @@ struct Canvas::Impl {
         // What leaves the backdrop must be painted out of it; what joins it lies over all of
         // the backdrop it touches (everything over it was in the foreground with it), so it is
         // painted on top.
-        std::unordered_map<const stage::Node*, std::size_t> index;
+        // Where each object is now, sorted by object: one allocation a sync, not one an object.
+        using Entry = std::pair<const stage::Node*, std::size_t>;
+        const auto byNode = [](const Entry& a, const Entry& b) {
+            return std::less<const stage::Node*>()(a.first, b.first);
+        };
+        std::vector<Entry> index;
         index.reserve(now.size());
-        for (std::size_t i = 0; i < now.size(); ++i) index.emplace(now[i].node, i);
+        for (std::size_t i = 0; i < now.size(); ++i) index.emplace_back(now[i].node, i);
+        std::stable_sort(index.begin(), index.end(), byNode);
         std::vector<char> wasBehind(now.size(), 0);
         std::vector<QRect> left;
         for (std::size_t j = 0; j < items.size(); ++j) {
             if (foreground[j]) continue;
-            const auto it = index.find(items[j].node);
-            const bool remains =
-                stays[j] && it != index.end() && !changed[it->second] && !fore[it->second];
+            const auto it =
+                std::lower_bound(index.begin(), index.end(), Entry{items[j].node, 0}, byNode);
+            const bool found = it != index.end() && it->first == items[j].node;
+            const bool remains = stays[j] && found && !changed[it->second] && !fore[it->second];
             if (remains)
                 wasBehind[it->second] = 1;
             else

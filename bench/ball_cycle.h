@@ -8,11 +8,17 @@
 //
 // What a player meets is the slowest frames, not the mean: the summary gives the median, the
 // 99th percentile and the maximum of a frame's sync and paint, the frames over 16 ms and 33 ms,
-// and the worst frames by ball, by frame from the press and by what the stage showed.
+// and the worst frames by ball, by frame from the press and by what the stage showed. Played
+// several times, each frame counts at its slowest run (a phone's spikes are what a busy machine
+// shows too), its median run beside it; the CPU is that of every thread of the process, the
+// pool's painting included, per frame and per ball, and the table says how many cores the
+// process may run on.
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -63,11 +70,22 @@ struct FrameTime {
                          // or in brackets how long after the last change that was named
     bool named = false;  // something named came or went in this frame
     double advanceMs = 0;
-    double wallMs = 0;   // the sync and the paint of what it returned
-    double syncMs = 0;   // of which the sync
-    double cpuMs = 0;    // the same in CPU time of every thread of the process
-    double painted = 0;  // the share of the stage's pixels the paint covered
+    double wallMs = 0;        // the sync and the paint of what it returned
+    double syncMs = 0;        // of which the sync
+    double cpuMs = 0;         // the same in CPU time of every thread of the process
+    double advanceCpuMs = 0;  // the stage's advance in CPU time
+    double painted = 0;       // the share of the stage's pixels the paint covered
+    double medianWallMs = 0;  // played several times: the median run's wallMs (wallMs the slowest)
+    double keptMB = 0;        // what the canvas keeps after the sync
 };
+
+// How many cores this process may run on (what `taskset` left it).
+inline int coresAllowed() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 0;
+    return CPU_COUNT(&set);
+}
 
 struct CycleOptions {
     QSize device{1080, 1800};
@@ -75,6 +93,8 @@ struct CycleOptions {
     unsigned seed = 2027;
     int stillFrames = 5 * stage::kFramesPerSecond;
     int cardFrames = 45;  // how long a card stays before the player taps it away
+    // Called after every sync of the canvas, the untimed ones before the first ball included.
+    std::function<void(const render::Canvas&)> afterSync;
 };
 
 namespace cycle {
@@ -147,18 +167,19 @@ inline std::string outcomeText(const stage::Stage& s) {
 class Table {
   public:
     Table(const CycleOptions& options, unsigned seed)
-        : placement_(render::placeStage(options.device, 1.0)),
+        : afterSync_(options.afterSync),
+          placement_(render::placeStage(options.device, 1.0)),
           run_(moments::reach({"ball-cycle", kMatch})),
           image_(options.device, QImage::Format_ARGB32_Premultiplied) {
         run_->play("seed " + std::to_string(seed) + "\n");
         image_.fill(Qt::black);
         canvas_.place(placement_.origin, placement_.scale);
-        paint(canvas_.sync(run_->stage().root()));
+        paint(sync());
         for (const std::string& tap : kToFirstBall) {
             play(tap);
             for (int f = 0; f < stage::kFramesPerSecond; ++f) {
                 stage().advanceFrames(1);
-                paint(canvas_.sync(stage().root()));
+                paint(sync());
             }
         }
         play("expect visible start_btn");
@@ -171,23 +192,33 @@ class Table {
     // One display frame as the window runs it.
     FrameTime frame() {
         FrameTime f;
+        double cpu = processCpuMs();
         auto start = std::chrono::steady_clock::now();
         stage().advanceFrames(1);
         f.advanceMs = msSince(start);
+        f.advanceCpuMs = processCpuMs() - cpu;
         f.shows = look();
 
-        const double cpu = processCpuMs();
+        cpu = processCpuMs();
         start = std::chrono::steady_clock::now();
         const QRegion changed = canvas_.sync(stage().root());
         f.syncMs = msSince(start);
+        if (afterSync_) afterSync_(canvas_);
         if (!changed.isEmpty()) paint(changed);
         f.wallMs = msSince(start);
         f.cpuMs = processCpuMs() - cpu;
+        f.keptMB = double(canvas_.kept().bytes) / (1 << 20);
         f.painted = pixels(changed) / pixels(placement_.stageRect());
         return f;
     }
 
   private:
+    QRegion sync() {
+        const QRegion changed = canvas_.sync(stage().root());
+        if (afterSync_) afterSync_(canvas_);
+        return changed;
+    }
+
     void paint(const QRegion& device) {
         QPainter painter(&image_);
         render::paintWindow(painter, canvas_, placement_, render::windowRegion(device, placement_));
@@ -211,6 +242,7 @@ class Table {
         return changes;
     }
 
+    std::function<void(const render::Canvas&)> afterSync_;
     render::Placement placement_;
     std::unique_ptr<moments::GameRun> run_;
     render::Canvas canvas_;
@@ -304,27 +336,45 @@ inline std::vector<FrameTime> playBalls(const CycleOptions& options) {
     return frames;
 }
 
-// The same balls played `runs` times, each frame kept at its fastest: the balls and the canvas
-// are the same from run to run, so what varies is the machine's other work, and the fastest of a
-// few runs shows what the code costs on a busy machine.
-inline std::vector<FrameTime> fastestOf(const CycleOptions& options, int runs) {
-    std::vector<FrameTime> best = playBalls(options);
+// The same balls played `runs` times. The balls and the canvas are the same from run to run;
+// each frame keeps its slowest run, whose spikes a phone meets, and the median of its runs in
+// medianWallMs. The CPU figures are the median run's.
+inline std::vector<FrameTime> acrossRuns(const CycleOptions& options, int runs) {
+    std::vector<std::vector<FrameTime>> all{playBalls(options)};
     for (int r = 1; r < runs; ++r) {
-        const std::vector<FrameTime> again = playBalls(options);
-        if (again.size() != best.size())
-            throw std::runtime_error("the balls played differently from one run to the next");
-        for (std::size_t i = 0; i < best.size(); ++i) {
-            if (again[i].moment != best[i].moment || again[i].fromPress != best[i].fromPress)
-                throw std::runtime_error("the balls played differently from one run to the next");
-            if (again[i].wallMs < best[i].wallMs) best[i] = again[i];
-        }
+        all.push_back(playBalls(options));
+        const std::vector<FrameTime>& first = all.front();
+        const std::vector<FrameTime>& again = all.back();
+        bool same = again.size() == first.size();
+        for (std::size_t i = 0; same && i < first.size(); ++i)
+            same = again[i].moment == first[i].moment && again[i].fromPress == first[i].fromPress;
+        if (!same) throw std::runtime_error("the balls played differently from one run to the next");
     }
-    return best;
+    std::vector<FrameTime> out = all.front();
+    std::vector<const FrameTime*> byWall(all.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        for (std::size_t r = 0; r < all.size(); ++r) byWall[r] = &all[r][i];
+        std::sort(byWall.begin(), byWall.end(),
+                  [](const FrameTime* a, const FrameTime* b) { return a->wallMs < b->wallMs; });
+        const FrameTime& median = *byWall[byWall.size() / 2];
+        out[i] = *byWall.back();
+        out[i].medianWallMs = median.wallMs;
+        out[i].cpuMs = median.cpuMs;
+        out[i].advanceCpuMs = median.advanceCpuMs;
+    }
+    return out;
 }
+
+// The CPU time of every thread a ball took: its display frames' advance, sync and paint.
+struct BallCpu {
+    double median = 0, max = 0, mean = 0;
+    double syncAndPaintMean = 0;  // of which the canvas's sync and the window's paint
+};
 
 struct Spread {
     int frames = 0;
     double median = 0, p99 = 0, max = 0, cpuP99 = 0, cpuMax = 0, paintedMedian = 0;
+    double medianRunP99 = 0, medianRunMax = 0;  // of each frame's median run
     int over16 = 0, over33 = 0;
 };
 
@@ -339,10 +389,11 @@ inline double quantile(std::vector<double> v, double q) {
 template <typename Keep>
 Spread spreadOf(const std::vector<FrameTime>& frames, Keep keep) {
     Spread s;
-    std::vector<double> wall, cpu, painted;
+    std::vector<double> wall, medianRun, cpu, painted;
     for (const FrameTime& f : frames) {
         if (!keep(f)) continue;
         wall.push_back(f.wallMs);
+        medianRun.push_back(f.medianWallMs > 0 ? f.medianWallMs : f.wallMs);
         cpu.push_back(f.cpuMs);
         painted.push_back(f.painted);
         s.over16 += f.wallMs > 16;
@@ -352,6 +403,8 @@ Spread spreadOf(const std::vector<FrameTime>& frames, Keep keep) {
     s.median = quantile(wall, 0.5);
     s.p99 = quantile(wall, 0.99);
     s.max = quantile(wall, 1.0);
+    s.medianRunP99 = quantile(medianRun, 0.99);
+    s.medianRunMax = quantile(medianRun, 1.0);
     s.cpuP99 = quantile(cpu, 0.99);
     s.cpuMax = quantile(cpu, 1.0);
     s.paintedMedian = quantile(painted, 0.5);
@@ -363,16 +416,40 @@ inline bool ofABall(const FrameTime& f) {
     return f.moment != Moment::MatchEnds;
 }
 
+inline BallCpu ballCpuOf(const std::vector<FrameTime>& frames) {
+    std::map<int, std::pair<double, double>> byBall;  // all of it, and the sync and paint
+    for (const FrameTime& f : frames) {
+        if (!ofABall(f)) continue;
+        auto& [all, canvas] = byBall[f.ball];
+        all += f.advanceCpuMs + f.cpuMs;
+        canvas += f.cpuMs;
+    }
+    BallCpu c;
+    if (byBall.empty()) return c;
+    std::vector<double> per;
+    for (const auto& [ball, cpu] : byBall) {
+        per.push_back(cpu.first);
+        c.mean += cpu.first;
+        c.syncAndPaintMean += cpu.second;
+    }
+    c.mean /= double(per.size());
+    c.syncAndPaintMean /= double(per.size());
+    c.median = quantile(per, 0.5);
+    c.max = quantile(per, 1.0);
+    return c;
+}
+
 inline void printTable(std::FILE* out, const char* title, const std::vector<FrameTime>& frames,
                        int worst = 12) {
-    std::fprintf(out, "\n%s: %d balls, %zu frames\n", title,
-                 frames.empty() ? 0 : frames.back().ball + 1, frames.size());
-    std::fprintf(out, "%-22s %6s %8s %8s %8s %5s %5s %9s %9s %8s\n", "sync + paint (ms)", "frames",
-                 "median", "p99", "max", ">16", ">33", "cpu p99", "cpu max", "painted");
+    std::fprintf(out, "\n%s: %d balls, %zu frames, on %d cores\n", title,
+                 frames.empty() ? 0 : frames.back().ball + 1, frames.size(), coresAllowed());
+    std::fprintf(out, "%-22s %6s %8s %8s %8s %5s %5s %9s %9s %9s %9s %8s\n", "sync + paint (ms)",
+                 "frames", "median", "p99", "max", ">16", ">33", "mid p99", "mid max", "cpu p99",
+                 "cpu max", "painted");
     const auto row = [&](const char* name, const Spread& s) {
-        std::fprintf(out, "%-22s %6d %8.2f %8.2f %8.2f %5d %5d %9.2f %9.2f %7.1f%%\n", name,
-                     s.frames, s.median, s.p99, s.max, s.over16, s.over33, s.cpuP99, s.cpuMax,
-                     100 * s.paintedMedian);
+        std::fprintf(out, "%-22s %6d %8.2f %8.2f %8.2f %5d %5d %9.2f %9.2f %9.2f %9.2f %7.1f%%\n",
+                     name, s.frames, s.median, s.p99, s.max, s.over16, s.over33, s.medianRunP99,
+                     s.medianRunMax, s.cpuP99, s.cpuMax, 100 * s.paintedMedian);
     };
     row("whole ball cycle", spreadOf(frames, ofABall));
     row("press to badge", spreadOf(frames, [](const FrameTime& f) {
@@ -388,19 +465,27 @@ inline void printTable(std::FILE* out, const char* title, const std::vector<Fram
     std::fprintf(out, "%-22s %6zu %8.2f %8.2f %8.2f   (not in the figures above)\n",
                  "stage advance", advance.size(), quantile(advance, 0.5), quantile(advance, 0.99),
                  quantile(advance, 1.0));
+    double kept = 0;
+    for (const FrameTime& f : frames) kept = std::max(kept, f.keptMB);
+    std::fprintf(out, "what the canvas keeps: up to %.1f MB\n", kept);
+    const BallCpu cpu = ballCpuOf(frames);
+    std::fprintf(out,
+                 "CPU of every thread per ball (advance, sync and paint): mean %.1f ms, median "
+                 "%.1f, max %.1f; of which sync and paint %.1f\n",
+                 cpu.mean, cpu.median, cpu.max, cpu.syncAndPaintMean);
 
     std::vector<const FrameTime*> order;
     for (const FrameTime& f : frames) order.push_back(&f);
     std::sort(order.begin(), order.end(),
               [](const FrameTime* a, const FrameTime* b) { return a->wallMs > b->wallMs; });
     order.resize(std::min<std::size_t>(order.size(), std::size_t(worst)));
-    std::fprintf(out, "worst frames (frame: display frames from the press)\n");
-    std::fprintf(out, "%8s %6s %6s %8s %5s %6s %8s  %-14s %s\n", "ms", "sync", "paint", "cpu ms",
-                 "ball", "frame", "painted", "moment", "what the stage shows");
+    std::fprintf(out, "worst frames (frame: display frames from the press; mid: the median run)\n");
+    std::fprintf(out, "%8s %6s %6s %6s %8s %5s %6s %8s  %-14s %s\n", "ms", "mid", "sync", "paint",
+                 "cpu ms", "ball", "frame", "painted", "moment", "what the stage shows");
     for (const FrameTime* f : order) {
-        std::fprintf(out, "%8.2f %6.2f %6.2f %8.2f %5d %6d %7.1f%%  %-14s %s\n", f->wallMs,
-                     f->syncMs, f->wallMs - f->syncMs, f->cpuMs, f->ball, f->fromPress,
-                     100 * f->painted, momentName(f->moment), f->shows.c_str());
+        std::fprintf(out, "%8.2f %6.2f %6.2f %6.2f %8.2f %5d %6d %7.1f%%  %-14s %s\n", f->wallMs,
+                     f->medianWallMs, f->syncMs, f->wallMs - f->syncMs, f->cpuMs, f->ball,
+                     f->fromPress, 100 * f->painted, momentName(f->moment), f->shows.c_str());
     }
 }
 

@@ -8,6 +8,8 @@
 //   FirstPaint   the first paint after a resize: the canvas draws everything afresh, in bands on
 //                Qt's thread pool, so its time is wall time and its CPU that of every thread
 //   StillFrame   a display frame with nothing moving: the sync finds nothing to paint
+//   IdleSync     a sync with nothing changed since the last (the tree read, nothing painted),
+//                on every screen, the match's 1,560 objects included: the floor of every frame
 //   BallCycle    every display frame of 40 balls played as a player plays them, the window's
 //                sync and paint timed one by one (see ball_cycle.h); one iteration, its time the
 //                sum of the frames'
@@ -15,14 +17,17 @@
 // Counters: `painted` is the share of the stage's pixels a frame paints, `items` the objects
 // drawn, `kept_MB` what the canvas keeps. BallCycle's are of a frame's sync and paint over every
 // frame of the balls: `median_ms`, `p99_ms`, `max_ms`, `over16` and `over33` (frames over 16 ms
-// and 33 ms), `cpu_max_ms` (every thread's) and `worst_at`, the worst frame's place in its ball
-// in display frames from the press (0 is the first frame after it).
+// and 33 ms), `cpu_max_ms` (every thread's), `cpu_per_ball_ms` (every thread's, the stage's
+// advance included), `cores` (those the process may run on) and `worst_at`, the worst frame's
+// place in its ball in display frames from the press (0 is the first frame after it).
 //
 // `bench_screens --ball-table` prints the ball cycle's table at both sizes, with the worst
 // frames and what the stage showed in them, and exits (`--ball-table=1080x1800` for one size;
 // `--balls=N` and `--seed=N` change the balls played, here and in BallCycle; `--ball-log` adds
 // every frame that brought something or took over 8 ms; `--repeat=N` plays the balls N times
-// and keeps each frame's fastest, for a figure that a busy machine moves less).
+// and counts each frame at its slowest run, its median run beside it). Run it pinned, as a
+// phone runs: `taskset -c 0-3` for four cores, `taskset -c 0` for one; the table says how many
+// cores it had, and gives the CPU of every thread per frame and per ball.
 
 #include <benchmark/benchmark.h>
 
@@ -137,9 +142,17 @@ void stillFrame(benchmark::State& state, const moments::Moment& moment, Resoluti
     state.counters["painted"] = painted / frames / pixels(s.canvas.stageRect());
 }
 
+void idleSync(benchmark::State& state, const moments::Moment& moment, Resolution res) {
+    Shown s(moment, res);
+    for (auto _ : state) {
+        const QRegion changed = s.canvas.sync(s.run->stage().root());
+        if (!changed.isEmpty()) state.SkipWithError("a sync with nothing changed painted");
+    }
+}
+
 bench::CycleOptions gCycle;  // the balls BallCycle and --ball-table play
 bool gLog = false;           // --ball-table prints every frame that brought something too
-int gRepeat = 1;             // --ball-table keeps each frame's fastest of this many runs
+int gRepeat = 1;             // --ball-table counts each frame at its slowest of this many runs
 
 QSize deviceOf(Resolution res) {
     return QSize(int(480 * res.scale), int(800 * res.scale));
@@ -163,6 +176,8 @@ void ballCycle(benchmark::State& state, Resolution res) {
     state.counters["over16"] = s.over16;
     state.counters["over33"] = s.over33;
     state.counters["cpu_max_ms"] = s.cpuMax;
+    state.counters["cpu_per_ball_ms"] = bench::ballCpuOf(frames).mean;
+    state.counters["cores"] = bench::coresAllowed();
     // The worst frame's place in its ball: frames from the press.
     const auto worst =
         std::max_element(frames.begin(), frames.end(),
@@ -183,6 +198,8 @@ void registerAll() {
                 ->MeasureProcessCPUTime()
                 ->UseRealTime();
             benchmark::RegisterBenchmark(("StillFrame" + at).c_str(), stillFrame, m, res)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("IdleSync" + at).c_str(), idleSync, m, res)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
@@ -244,10 +261,10 @@ int main(int argc, char** argv) {
                 options.device = deviceOf(res);
                 const std::string title = std::string("ball cycle at ") + res.name + ", seed " +
                                           std::to_string(options.seed) +
-                                          (gRepeat > 1 ? ", each frame the fastest of " +
+                                          (gRepeat > 1 ? ", each frame the slowest of " +
                                                              std::to_string(gRepeat) + " runs"
                                                        : std::string());
-                const std::vector<bench::FrameTime> frames = bench::fastestOf(options, gRepeat);
+                const std::vector<bench::FrameTime> frames = bench::acrossRuns(options, gRepeat);
                 if (gLog) bench::printLog(stdout, frames);
                 bench::printTable(stdout, title.c_str(), frames);
             }

@@ -25,6 +25,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <latch>
 #include <limits>
 #include <memory>
@@ -32,7 +34,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -212,6 +213,19 @@ bool spritesTrue(const stage::Shape& shape) {
     });
 }
 
+// Whether a shape costs Qt next to nothing to paint where it is needed: a few rectangles and
+// lines, flat or shaded, which it fills span by span within the clip. Such a shape is painted
+// straight wherever it is mended rather than kept as a sprite, whatever its size: a sprite of
+// the bar across the foot of the match screen is a megabyte and a half that buys nothing.
+bool cheapToPaint(const stage::Shape& shape) {
+    constexpr std::size_t kFewPrimitives = 8;
+    const auto& items = shape.items();
+    return items.size() <= kFewPrimitives &&
+           std::all_of(items.begin(), items.end(), [](const stage::Primitive& p) {
+               return p.kind == stage::Primitive::Rect || p.kind == stage::Primitive::Line;
+           });
+}
+
 // Runs `work(0)` .. `work(count - 1)` side by side and returns when all are done: all but the
 // first on Qt's own pool, whose threads live on with the font caches they built, the first here
 // meanwhile.
@@ -266,6 +280,7 @@ struct Sprite {
     QImage image;
     QPoint at;  // where its top-left corner goes, in device pixels of the stage's image
     std::uint64_t lastUse = 0;
+    const stage::Node* node = nullptr;  // whose it is; only ever compared, never followed
 };
 
 // Lays a sprite (if there is one) where it goes, in device pixels.
@@ -282,7 +297,7 @@ class SpriteCache {
     // Qt's thread pool (a panel coming into view is a hundred sprites in one frame). `toDevice`
     // maps stage coordinates to device pixels of the stage's image.
     std::vector<const Sprite*> getAll(const std::vector<const stage::DrawItem*>& items,
-                                      const QTransform& toDevice) {
+                                      const QTransform& toDevice, const QRect& stage) {
         std::vector<const Sprite*> out(items.size(), nullptr);
         std::vector<std::size_t> missing;
         std::vector<SpriteKey> keys(items.size());
@@ -305,9 +320,10 @@ class SpriteCache {
             std::vector<Sprite> made(missing.size());
             sideBySide(missing.size(), [&](std::size_t m) {
                 const stage::DrawItem& item = *items[missing[m]];
-                made[m] = make(item, toDevice, toQt(item.matrix) * toDevice);
+                made[m] = make(item, toDevice, toQt(item.matrix) * toDevice, stage);
             });
             for (std::size_t m = 0; m < missing.size(); ++m) {
+                made[m].node = items[missing[m]]->node;
                 auto it = sprites_.emplace(keys[missing[m]], std::move(made[m])).first;
                 bytes_ += static_cast<std::size_t>(it->second.image.sizeInBytes());
             }
@@ -322,28 +338,39 @@ class SpriteCache {
     }
 
     // Once a paint is done: a sprite not used for a while goes (a moving figure leaves one
-    // behind at every place it passed), and over budget the sprites used longest ago go too.
-    void endPaint(std::size_t budget) {
+    // behind at every place it passed) unless `keep` says its object may soon want it again
+    // (the panel before each ball, hidden while the ball is bowled), and over `budget` bytes the
+    // sprites used longest ago go, those of objects not kept first.
+    template <class Keep>
+    void endPaint(std::size_t budget, const Keep& keep) {
         ++uses_;
         if (uses_ % kSweepPaints == 0) {
-            std::erase_if(sprites_, [this](const auto& entry) {
-                if (uses_ - entry.second.lastUse <= kSweepPaints) return false;
+            std::erase_if(sprites_, [&](const auto& entry) {
+                if (uses_ - entry.second.lastUse <= kSweepPaints || keep(entry.second.node))
+                    return false;
                 bytes_ -= static_cast<std::size_t>(entry.second.image.sizeInBytes());
                 return true;
             });
         }
         if (bytes_ <= budget) return;
-        std::vector<std::pair<std::uint64_t, const SpriteKey*>> byAge;
+        struct Age {
+            bool kept;
+            std::uint64_t lastUse;
+            const SpriteKey* key;
+        };
+        std::vector<Age> byAge;
         byAge.reserve(sprites_.size());
-        for (const auto& [key, sprite] : sprites_) byAge.emplace_back(sprite.lastUse, &key);
-        std::sort(byAge.begin(), byAge.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [key, sprite] : sprites_)
+            byAge.push_back({keep(sprite.node), sprite.lastUse, &key});
+        std::sort(byAge.begin(), byAge.end(), [](const Age& a, const Age& b) {
+            return a.kept != b.kept ? b.kept : a.lastUse < b.lastUse;
+        });
         std::vector<SpriteKey> going;
         std::size_t bytes = bytes_;
-        for (const auto& [age, key] : byAge) {
-            if (bytes <= budget / 2) break;
-            bytes -= static_cast<std::size_t>(sprites_.at(*key).image.sizeInBytes());
-            going.push_back(*key);
+        for (const Age& a : byAge) {
+            if (bytes <= budget) break;
+            bytes -= static_cast<std::size_t>(sprites_.at(*a.key).image.sizeInBytes());
+            going.push_back(*a.key);
         }
         for (const SpriteKey& key : going) sprites_.erase(key);
         bytes_ = bytes;
@@ -372,10 +399,11 @@ class SpriteCache {
     }
 
     static Sprite make(const stage::DrawItem& item, const QTransform& toDevice,
-                       const QTransform& t) {
+                       const QTransform& t, const QRect& stage) {
         const auto own = item.node->ownBounds();
-        // One pixel more each way holds the anti-aliased fringe.
-        const QRect box = t.mapRect(rectOf(*own)).adjusted(-1, -1, 1, 1).toAlignedRect();
+        // One pixel more each way holds the anti-aliased fringe; what lies off the stage is
+        // never laid (the stands reach past its sides).
+        const QRect box = t.mapRect(rectOf(*own)).adjusted(-1, -1, 1, 1).toAlignedRect() & stage;
         Sprite sprite{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft(), 0};
         if (sprite.image.isNull()) return sprite;
         sprite.image.fill(Qt::transparent);
@@ -397,7 +425,10 @@ class SpriteCache {
 // the backdrop: long enough that a figure resting between two balls, or a panel the ball flies
 // under on every delivery, does not go back and forth.
 constexpr std::int64_t kSettleSyncs = 90;
-constexpr std::size_t kMinSpriteBudget = 32u << 20;
+// What the sprites may take, as a share of the bytes of the stage's picture: with the backdrop
+// and the picture, what the canvas keeps stays under 3.75 times the picture (27.8 MB at a
+// phone's 1080 x 1800, 5.5 MB at 480 x 800).
+constexpr double kSpriteBudgetShare = 1.75;
 constexpr int kMaxBands = 8;
 constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
 // A shape this big a share of the stage is mended in the backdrop from a sprite of it; from this
@@ -418,6 +449,20 @@ constexpr int kRowGap = 48;
 
 double areaOf(const QRect& r) {
     return double(r.width()) * r.height();
+}
+
+// The union of many boxes: a panel coming into view is hundreds, and adding them to a region one
+// by one costs the region's size each time; unions of pairs, then of pairs of those, do not.
+QRegion regionOf(const std::vector<QRect>& rects) {
+    std::vector<QRegion> level(rects.begin(), rects.end());
+    while (level.size() > 1) {
+        std::vector<QRegion> next((level.size() + 1) / 2);
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            next[i] = 2 * i + 1 < level.size() ? level[2 * i] | level[2 * i + 1] : level[2 * i];
+        }
+        level = std::move(next);
+    }
+    return level.empty() ? QRegion() : level.front();
 }
 
 // A region as a few boxes that hold all of it. Every box mended costs a pass over the items
@@ -465,8 +510,10 @@ void inBands(QImage& target, const std::vector<QRect>& boxes, double pixelsPerBa
         bounds |= b;
     }
     if (boxes.empty()) return;
-    const int bands = std::clamp(static_cast<int>(std::ceil(pixels / pixelsPerBand)), 1,
-                                 std::clamp(QThread::idealThreadCount(), 1, kMaxBands));
+    // Asking costs a system call, and the cores a process may use do not change under it.
+    static const int threads = std::clamp(QThread::idealThreadCount(), 1, kMaxBands);
+    const int bands =
+        std::clamp(static_cast<int>(std::ceil(pixels / pixelsPerBand)), 1, threads);
     const int rows = (bounds.height() + bands - 1) / bands;
     uchar* const bits = target.bits();
     const QRect whole = target.rect();
@@ -499,12 +546,22 @@ void inBands(QImage& target, const std::vector<QRect>& boxes, double pixelsPerBa
 // time between two balls.
 constexpr std::int64_t kComeAndGoSyncs = 30 * 30;
 
-// When an object last changed, and last came into view or went out of it, in syncs. A node
-// that goes is remembered while it is watched; one made where it lay meanwhile is taken for it,
-// which can only keep it in the foreground a while, never paint it wrong.
+// How long an object is remembered once it is no longer watched: long enough to know, when
+// it changes again, that it has changed after settling before.
+constexpr std::int64_t kRememberSyncs = 2 * kComeAndGoSyncs;
+
+// When an object last changed, and last came into view or went out of it, in syncs, and
+// whether it changes again and again. A node that goes is remembered a while; one made where
+// it lay meanwhile is taken for it, which can only keep it in the foreground a while, never
+// paint it wrong.
 struct Life {
     std::int64_t lastChange = std::numeric_limits<std::int64_t>::min() / 2;
     std::int64_t lastShownOrHidden = std::numeric_limits<std::int64_t>::min() / 2;
+    // It changed again after a still spell long enough to settle: what changes at every ball
+    // (the figures, the ball, the outcome, the scores) is watched as long as what comes and
+    // goes, so that the next ball lays it from sprites rather than mending the backdrop
+    // under it, and the big shapes under that, at every press.
+    bool recurs = false;
 };
 
 }  // namespace
@@ -519,6 +576,16 @@ struct Canvas::Impl {
     std::vector<stage::DrawItem> items;  // what the last sync found, in paint order
     std::vector<QRect> boxes;            // their device pixels in the stage's image
     std::vector<char> foreground;        // painted as sprites over the backdrop
+    // What the tree drew at the last sync, those under an opaque rectangle included, with their
+    // device pixels and where each surely hides what lies under it: an item that looks as it
+    // did where it was in the list needs neither worked out again (a text's ink is a lookup
+    // shared by every thread), and a list that is all as it was changes nothing.
+    struct Listed {
+        QRect box;
+        std::optional<QRect> opaque;
+    };
+    std::vector<stage::DrawItem> listed;
+    std::vector<Listed> listedBoxes;
     std::unordered_map<const stage::Node*, Life> life;
     std::int64_t syncs = 0;
     SpriteCache sprites;
@@ -526,7 +593,7 @@ struct Canvas::Impl {
     QTransform toDevice() const { return QTransform::fromScale(scale, scale); }
     QRect stageRect() const { return QRect(QPoint(0, 0), size); }
     std::size_t spriteBudget() const {
-        return std::max(kMinSpriteBudget, 4 * static_cast<std::size_t>(backdrop.sizeInBytes()));
+        return static_cast<std::size_t>(kSpriteBudgetShare * 4 * areaOf(stageRect()));
     }
 
     // A text's glyphs may reach past its box (the hook of a J, an accent): its damage and what
@@ -545,7 +612,8 @@ struct Canvas::Impl {
     // that comes and goes (the panel before each ball, a card) for longer, so that showing and
     // hiding it again is a copy of its sprites, not a paint of all that lies under it.
     bool watched(const Life& l) const {
-        return syncs - l.lastChange < kSettleSyncs || syncs - l.lastShownOrHidden < kComeAndGoSyncs;
+        return syncs - l.lastChange < (l.recurs ? kComeAndGoSyncs : kSettleSyncs) ||
+               syncs - l.lastShownOrHidden < kComeAndGoSyncs;
     }
     bool lively(const stage::Node* node) const {
         const auto it = life.find(node);
@@ -575,7 +643,8 @@ struct Canvas::Impl {
                 pickedItems.push_back(&items[i]);
             }
         }
-        const std::vector<const Sprite*> found = sprites.getAll(pickedItems, toDevice());
+        const std::vector<const Sprite*> found =
+            sprites.getAll(pickedItems, toDevice(), stageRect());
         for (std::size_t k = 0; k < picked.size(); ++k) spriteOf[picked[k]] = found[k];
         return spriteOf;
     }
@@ -595,6 +664,7 @@ struct Canvas::Impl {
             const bool anySprite = scale >= kAnySpriteScale;
             spriteOf = spritesWithin(which, within, [&](std::size_t i) {
                 return items[i].node->kind() == stage::NodeKind::Shape && areaOf(boxes[i]) >= big &&
+                       !cheapToPaint(static_cast<const stage::Shape&>(*items[i].node)) &&
                        (anySprite || (items[i].alpha >= 1 &&
                                       spritesTrue(static_cast<const stage::Shape&>(*items[i].node))));
             });
@@ -645,74 +715,98 @@ struct Canvas::Impl {
 
     // What the tree draws that can show: nothing fully transparent, nothing wholly under an
     // opaque rectangle drawn later (a ball flying on behind the match summary changes nothing
-    // the player sees).
-    std::vector<stage::DrawItem> showing(const stage::Node& root, std::vector<QRect>& out) const {
+    // the player sees). Nothing when the tree draws all it drew at the last sync as it drew it.
+    std::optional<std::vector<stage::DrawItem>> showing(const stage::Node& root,
+                                                        std::vector<QRect>& out) {
         std::vector<stage::DrawItem> all = stage::drawList(root);
         std::erase_if(all, [](const stage::DrawItem& i) { return !paintsAnything(i); });
-        std::vector<QRect> all_boxes;
-        all_boxes.reserve(all.size());
+        const auto asListed = [&](std::size_t i) {
+            return i < listed.size() && all[i].looksLike(listed[i]);
+        };
+        bool same = fresh && !size.isEmpty() && all.size() == listed.size();
+        for (std::size_t i = 0; same && i < all.size(); ++i) same = asListed(i);
+        if (same) return std::nullopt;
+
+        std::vector<Listed> now(all.size());
         std::vector<std::pair<std::size_t, QRect>> covers;
         for (std::size_t i = 0; i < all.size(); ++i) {
-            all_boxes.push_back(deviceBox(all[i]));
-            if (const auto o = opaqueRect(all[i])) covers.emplace_back(i, *o);
+            now[i] = asListed(i) ? listedBoxes[i] : Listed{deviceBox(all[i]), opaqueRect(all[i])};
+            if (now[i].opaque) covers.emplace_back(i, *now[i].opaque);
         }
         std::vector<stage::DrawItem> kept;
         kept.reserve(all.size());
         out.clear();
         for (std::size_t i = 0; i < all.size(); ++i) {
-            const bool hidden = all_boxes[i].isEmpty() ||
-                                std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
-                                    return c.first > i && c.second.contains(all_boxes[i]);
-                                });
+            const QRect& box = now[i].box;
+            const bool hidden =
+                box.isEmpty() || std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
+                    return c.first > i && c.second.contains(box);
+                });
             if (hidden) continue;
             kept.push_back(all[i]);
-            out.push_back(all_boxes[i]);
+            out.push_back(box);
         }
+        listed = std::move(all);
+        listedBoxes = std::move(now);
         return kept;
     }
 
     // The device pixels of the stage's image (not yet of the window) whose picture changed.
     QRegion sync(const stage::Node& root) {
         ++syncs;
+        if (!fresh) listed.clear();
         std::vector<QRect> nowBoxes;
-        std::vector<stage::DrawItem> now = showing(root, nowBoxes);
+        std::optional<std::vector<stage::DrawItem>> listing = showing(root, nowBoxes);
+        if (!listing) return {};
+        std::vector<stage::DrawItem> now = std::move(*listing);
         if (!fresh || size.isEmpty()) return rebuild(std::move(now), std::move(nowBoxes));
 
-        QRegion damage;
+        std::vector<QRect> damaged;
         std::vector<char> changed(now.size(), 0);
         std::vector<char> stays(items.size(), 1);
-        std::size_t changes = 0;
+        std::size_t changes = 0, gone = 0;
         for (const stage::Change& c : stage::compare(items, now)) {
             if (c.before) {
-                damage += boxes[*c.before];
+                damaged.push_back(boxes[*c.before]);
                 stays[*c.before] = 0;
+                ++gone;
             }
             if (c.after) {
-                damage += nowBoxes[*c.after];
+                damaged.push_back(nowBoxes[*c.after]);
                 changed[*c.after] = 1;
                 ++changes;
                 Life& l = life[now[*c.after].node];
+                if (syncs - l.lastChange >= kSettleSyncs && syncs - l.lastChange < kRememberSyncs)
+                    l.recurs = true;
                 l.lastChange = syncs;
                 if (!c.before) l.lastShownOrHidden = syncs;
             } else if (c.before) {
                 life[items[*c.before].node].lastShownOrHidden = syncs;
             }
         }
-        if (damage.isEmpty()) return {};
-        // A new screen: nearly everything is new, and drawing it afresh is the same work with
-        // nothing kept to sort out.
-        if (10 * changes > 9 * now.size() &&
+        if (damaged.empty()) return {};
+        QRegion damage = regionOf(damaged);
+        // A new screen: nearly everything is new and nearly everything that was there went, and
+        // drawing it afresh is the same work with nothing kept to sort out. A big panel coming
+        // into view over what stays (the scoreboards at an over's end) is new too, but drawn
+        // afresh it would take all there is into the backdrop, and its sprites with it: laid
+        // over the backdrop as it stands it is a copy each time it comes and goes.
+        if (10 * changes > 9 * now.size() && 10 * gone > 9 * items.size() &&
             areaOf(damage.boundingRect()) > 0.5 * areaOf(stageRect()))
             return rebuild(std::move(now), std::move(nowBoxes));
 
         // The foreground: what changed lately and everything over it that it may show through.
         // What settles goes into the backdrop a share of the stage at a time, so that a whole
         // scoreboard coming to rest costs no one frame more than the rest.
-        std::unordered_set<const stage::Node*> wasFore;
-        wasFore.reserve(items.size());
+        std::vector<const stage::Node*> wasFore;
         for (std::size_t j = 0; j < items.size(); ++j) {
-            if (foreground[j]) wasFore.insert(items[j].node);
+            if (foreground[j]) wasFore.push_back(items[j].node);
         }
+        std::sort(wasFore.begin(), wasFore.end(), std::less<const stage::Node*>());
+        const auto wasForeground = [&](const stage::Node* node) {
+            return std::binary_search(wasFore.begin(), wasFore.end(), node,
+                                      std::less<const stage::Node*>());
+        };
         double settling = kSettlingShare * areaOf(stageRect());
         std::vector<char> fore(now.size(), 0);
         std::vector<QRect> foreBoxes;
@@ -720,7 +814,7 @@ struct Canvas::Impl {
             bool f = lively(now[i].node);
             for (std::size_t k = 0; !f && k < foreBoxes.size(); ++k)
                 f = foreBoxes[k].intersects(nowBoxes[i]);
-            if (!f && wasFore.contains(now[i].node)) {
+            if (!f && wasForeground(now[i].node)) {
                 f = settling < areaOf(nowBoxes[i]);
                 if (!f) settling -= areaOf(nowBoxes[i]);
             }
@@ -732,20 +826,27 @@ struct Canvas::Impl {
         // What leaves the backdrop must be painted out of it; what joins it lies over all of
         // the backdrop it touches (everything over it was in the foreground with it), so it is
         // painted on top.
-        std::unordered_map<const stage::Node*, std::size_t> index;
+        // Where each object is now, sorted by object: one allocation a sync, not one an object.
+        using Entry = std::pair<const stage::Node*, std::size_t>;
+        const auto byNode = [](const Entry& a, const Entry& b) {
+            return std::less<const stage::Node*>()(a.first, b.first);
+        };
+        std::vector<Entry> index;
         index.reserve(now.size());
-        for (std::size_t i = 0; i < now.size(); ++i) index.emplace(now[i].node, i);
+        for (std::size_t i = 0; i < now.size(); ++i) index.emplace_back(now[i].node, i);
+        std::stable_sort(index.begin(), index.end(), byNode);
         std::vector<char> wasBehind(now.size(), 0);
-        QRegion leaving;
+        std::vector<QRect> left;
         for (std::size_t j = 0; j < items.size(); ++j) {
             if (foreground[j]) continue;
-            const auto it = index.find(items[j].node);
-            const bool remains =
-                stays[j] && it != index.end() && !changed[it->second] && !fore[it->second];
+            const auto it =
+                std::lower_bound(index.begin(), index.end(), Entry{items[j].node, 0}, byNode);
+            const bool found = it != index.end() && it->first == items[j].node;
+            const bool remains = stays[j] && found && !changed[it->second] && !fore[it->second];
             if (remains)
                 wasBehind[it->second] = 1;
             else
-                leaving += boxes[j];
+                left.push_back(boxes[j]);
         }
         std::vector<std::size_t> behind, joining;
         for (std::size_t i = 0; i < now.size(); ++i) {
@@ -756,22 +857,27 @@ struct Canvas::Impl {
         items = std::move(now);
         boxes = std::move(nowBoxes);
         foreground = std::move(fore);
-        leaving &= stageRect();
+        const QRegion leaving = regionOf(left) & stageRect();
         if (!leaving.isEmpty()) paintBackdrop(behind, fewBoxes(leaving));
         if (!joining.empty()) {
             QPainter p(&backdrop);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            std::vector<QRect> joined;
             for (const std::size_t i : joining) {
                 paintItem(p, items[i], toDevice());
                 // It showed as a sprite until now; painted straight it may differ in the last bit.
-                damage += boxes[i];
+                joined.push_back(boxes[i]);
             }
+            damage += regionOf(joined);
         }
         damage += leaving;
         damage &= stageRect();
         const std::vector<QRect> composed = fewBoxes(damage);
         compose(frame, composed);
-        std::erase_if(life, [this](const auto& e) { return !watched(e.second); });
+        std::erase_if(life, [this](const auto& e) {
+            return syncs - std::max(e.second.lastChange, e.second.lastShownOrHidden) >=
+                   kRememberSyncs;
+        });
         QRegion changedPixels;
         for (const QRect& r : composed) changedPixels += r;
         return changedPixels;
@@ -787,7 +893,8 @@ struct Canvas::Impl {
         const double bigSprite = kBigSpriteShare * size.width() * size.height();
         auto straight = [&](std::size_t i) {
             return items[i].node->kind() == stage::NodeKind::Text ||
-                   double(boxes[i].width()) * boxes[i].height() > bigSprite;
+                   double(boxes[i].width()) * boxes[i].height() > bigSprite ||
+                   cheapToPaint(static_cast<const stage::Shape&>(*items[i].node));
         };
         const std::vector<const Sprite*> spriteOf = spritesWithin(
             everyItem(), local, [&](std::size_t i) { return foreground[i] && !straight(i); });
@@ -806,7 +913,7 @@ struct Canvas::Impl {
                 laySprite(p, spriteOf[i]);
             }
         });
-        sprites.endPaint(spriteBudget());
+        sprites.endPaint(spriteBudget(), [this](const stage::Node* node) { return lively(node); });
     }
 
     void paint(QPainter& painter, const QRegion& region) const {

@@ -30,10 +30,13 @@ void paintTree(QPainter& painter, const stage::Node& root);
 // backdrop where the picture is mended, its shapes from sprites of their own. Which is which
 // the canvas learns by watching: an object that changed in the last three seconds is in the
 // foreground, and so for thirty seconds is one that came into view or went out of it (the panel
-// before each ball), so that showing it again is a copy; at the first change after that it goes
-// back into the backdrop, a share of the stage at a time. A new screen is drawn afresh.
-// Painting a large part of the stage (a first paint, a panel's backdrop, a big mend) is shared
-// out in bands of rows painted side by side on Qt's thread pool.
+// before each ball) or that changes again after having settled (a figure, the scores), so that
+// showing it again or the next ball is a copy; at the first change after that it goes back into
+// the backdrop, a share of the stage at a time. A new screen is drawn afresh; a panel that comes
+// into view over what stays is laid over it. Painting a large part of the stage (a first paint,
+// a panel's backdrop, a big mend) is shared out in bands of rows painted side by side on Qt's
+// thread pool. The sprites take at most 1.75 times the picture's bytes, so that all it keeps
+// stays within 3.75 times the picture (27.8 MB at a phone's 1080 x 1800).
 //
 // The picture mended sync after sync is, pixel for pixel, the backdrop with the foreground laid
 // over it whole, so the window paints only what sync says changed.

@@ -46,6 +46,7 @@ void Node::insert(std::shared_ptr<Node> child, std::size_t index) {
     }
     if (child->parent_) child->removeFromParent();
     child->parent_ = this;
+    ++insertions_;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -176,10 +177,13 @@ bool Node::presentInParent() const {
     return static_cast<const Clip*>(parent_)->showsChild(*this);
 }
 
-Affine Node::matrixInParent() const {
+const Placement* Node::placementInParent() const {
+    if (!parent_ || parent_->kind() != NodeKind::Clip) return nullptr;
+    return static_cast<const Clip*>(parent_)->placementOf(*this);
+}
+
+Affine Node::matrixFor(const Placement* p) const {
     const Affine own = ownMatrix();
-    if (!parent_ || parent_->kind() != NodeKind::Clip) return own;
-    const Placement* p = static_cast<const Clip*>(parent_)->placementOf(*this);
     if (!p) return own;
     Affine m = Affine::translate(p->x, p->y);
     if (p->rotation != 0) m = m * Affine::rotateDegrees(p->rotation);
@@ -187,12 +191,16 @@ Affine Node::matrixInParent() const {
     return m * own;
 }
 
+double Node::alphaFor(const Placement* p) const {
+    return p ? alpha_ * p->alpha : alpha_;
+}
+
+Affine Node::matrixInParent() const {
+    return matrixFor(placementInParent());
+}
+
 double Node::alphaInParent() const {
-    double a = alpha_;
-    if (parent_ && parent_->kind() == NodeKind::Clip) {
-        if (const Placement* p = static_cast<const Clip*>(parent_)->placementOf(*this)) a *= p->alpha;
-    }
-    return a;
+    return alphaFor(placementInParent());
 }
 
 Affine Node::stageMatrix() const {
@@ -217,6 +225,7 @@ void Clip::gotoAndStop(int n) {
 
 void Clip::gotoAndPlay(int n) {
     playing_ = true;
+    ++starts_;
     enter(n);
 }
 
@@ -360,17 +369,24 @@ std::optional<Rect> boundsUnder(const Node& node, const Affine& m) {
     return box;
 }
 
+// The list is made at least twice a display frame over the match's 1,560 objects: a hidden
+// child is passed over before anything is worked out for it, and a child's place on its
+// parent's frame is looked up once for its presence, its matrix and its alpha alike.
 void collect(const Node& node, const Affine& m, double alpha, const std::optional<Rgb>& tint,
              std::vector<DrawItem>& out) {
-    if (!node.visible()) return;
     const std::optional<Rgb> t = tint ? tint : node.tint();
-    if (node.kind() == NodeKind::Shape || node.kind() == NodeKind::Text) {
+    const NodeKind kind = node.kind();
+    if (kind == NodeKind::Shape || kind == NodeKind::Text) {
         if (const auto own = node.ownBounds())
             out.push_back({&node, node.artVersion(), m, alpha, t, m.mapRect(*own)});
     }
-    for (const auto& c : node.children()) {
-        if (!c->presentInParent()) continue;
-        collect(*c, m * c->matrixInParent(), alpha * c->alphaInParent(), t, out);
+    const Clip* clip = kind == NodeKind::Clip ? static_cast<const Clip*>(&node) : nullptr;
+    for (const auto& child : node.children()) {
+        const Node& c = *child;
+        if (!c.visible()) continue;
+        const Placement* p = clip ? clip->placementOf(c) : nullptr;
+        if (!p && clip && !clip->showsChild(c)) continue;
+        collect(c, m * c.matrixFor(p), alpha * c.alphaFor(p), t, out);
     }
 }
 
@@ -405,8 +421,12 @@ bool overlaps(const Node& a, const Node& b) {
 }
 
 std::vector<DrawItem> drawList(const Node& root) {
+    // Made afresh at least twice a display frame: room for as many items as the last list had.
+    thread_local std::size_t lastSize = 0;
     std::vector<DrawItem> out;
-    collect(root, root.ownMatrix(), root.alpha(), std::nullopt, out);
+    out.reserve(lastSize);
+    if (root.visible()) collect(root, root.ownMatrix(), root.alpha(), std::nullopt, out);
+    lastSize = out.size();
     return out;
 }
 

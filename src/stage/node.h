@@ -161,8 +161,18 @@ public:
     // Own transform composed with the parent's frame placement, in the parent's coordinates.
     Affine matrixInParent() const;
     double alphaInParent() const;
+    // Its place on its parent's current frame, if that frame places it; and the two above for
+    // a place already looked up (null: none).
+    const Placement* placementInParent() const;
+    Affine matrixFor(const Placement* inParent) const;
+    double alphaFor(const Placement* inParent) const;
     // From own coordinates to the coordinates of the topmost ancestor (the stage).
     Affine stageMatrix() const;
+
+    // How many times an object has been put into a parent in this process: what a walk over a
+    // tree found stays found until this moves (the stage's look for clips owing their first
+    // script).
+    static std::uint64_t insertions() { return insertions_; }
 
 protected:
     virtual void onChildRemoved(const Node&) {}
@@ -170,6 +180,7 @@ protected:
 
 private:
     void insert(std::shared_ptr<Node> child, std::size_t index);
+    inline static std::uint64_t insertions_ = 0;  // the game plays on one thread
 
     struct Binding {
         InputKind kind;
@@ -210,7 +221,13 @@ public:
     // Entering a frame runs its script (and a stop frame stops the clip).
     void gotoAndStop(int n);
     void gotoAndPlay(int n);
-    void play() { playing_ = true; }
+    void play() {
+        playing_ = true;
+        ++starts_;
+    }
+    // How many times a clip has been set playing in this process: which clips play stays as a
+    // walk found it until this or Node::insertions() moves.
+    static std::uint64_t starts() { return starts_; }
     void stop() { playing_ = false; }
     // One display frame: the next frame, wrapping from the last to frame 1, then the frame's
     // stop and script. A clip of one frame stays where it is.
@@ -236,6 +253,7 @@ private:
     std::vector<FrameScript> scripts_;  // index 0 is frame 1
     int frame_ = 1;
     bool playing_ = false;
+    inline static std::uint64_t starts_ = 0;  // the game plays on one thread
     bool owesFirstScript_ = true;
     int enterDepth_ = 0;
 };

@@ -223,16 +223,27 @@ std::int64_t Stage::msToNextDue() const {
 }
 
 void Stage::runFrame() {
-    // Clips first, in paint order, each one frame on; then the per-frame callbacks.
+    // Clips first, in paint order, each one frame on; then the per-frame callbacks. Which clips
+    // play is a walk over every object, made again only when a clip was set playing or an
+    // object put into a tree since the last: one that stopped meanwhile is passed over below.
+    if (playingRoot_ != root_.get() || playingAtInsertions_ != Node::insertions() ||
+        playingAtStarts_ != Clip::starts()) {
+        playing_.clear();
+        auto gather = [&](auto&& self, const std::shared_ptr<Node>& n) -> void {
+            if (n->kind() == NodeKind::Clip && static_cast<const Clip&>(*n).playing())
+                playing_.push_back(std::static_pointer_cast<Clip>(n));
+            for (const auto& child : n->children()) self(self, child);
+        };
+        gather(gather, root_);
+        playingRoot_ = root_.get();
+        playingAtInsertions_ = Node::insertions();
+        playingAtStarts_ = Clip::starts();
+    }
     std::vector<std::shared_ptr<Clip>> playing;
-    auto gather = [&](auto&& self, const std::shared_ptr<Node>& n) -> void {
-        if (n->kind() == NodeKind::Clip) {
-            auto c = std::static_pointer_cast<Clip>(n);
-            if (c->playing()) playing.push_back(c);
-        }
-        for (const auto& child : n->children()) self(self, child);
-    };
-    gather(gather, root_);
+    playing.reserve(playing_.size());
+    for (const auto& w : playing_) {
+        if (auto c = w.lock()) playing.push_back(std::move(c));
+    }
     for (const auto& c : playing) {
         if (!onStage(*c) || !c->playing()) continue;  // taken away or stopped by an earlier script
         c->advance();
@@ -284,18 +295,23 @@ std::vector<std::shared_ptr<Timer>> Stage::liveTimers() const {
 
 void Stage::settle() {
     // New clips owe their first frame's script; running one may make more clips, so go round
-    // until none is owed.
+    // until none is owed. Most frames nothing has been put on the stage since the last look,
+    // and the walk over every object is passed over.
     for (int round = 0; round < 64; ++round) {
+        if (settledRoot_ == root_.get() && settledAtInsertions_ == Node::insertions()) return;
+        const std::uint64_t insertions = Node::insertions();
         std::vector<std::shared_ptr<Clip>> owing;
         auto gather = [&](auto&& self, const std::shared_ptr<Node>& n) -> void {
-            if (n->kind() == NodeKind::Clip) {
-                auto c = std::static_pointer_cast<Clip>(n);
-                if (c->owesFirstScript()) owing.push_back(c);
-            }
+            if (n->kind() == NodeKind::Clip && static_cast<const Clip&>(*n).owesFirstScript())
+                owing.push_back(std::static_pointer_cast<Clip>(n));
             for (const auto& child : n->children()) self(self, child);
         };
         gather(gather, root_);
-        if (owing.empty()) return;
+        if (owing.empty()) {
+            settledRoot_ = root_.get();
+            settledAtInsertions_ = insertions;
+            return;
+        }
         for (const auto& c : owing) {
             if (onStage(*c)) c->runOwedScript();
         }

@@ -116,6 +116,15 @@ private:
     // Runs the scripts owed by newly made clips and makes deferred screen moves.
     void settle();
     void enterScreen(int number);
+    // Where the last look found no clip owing its first script: until something is put into a
+    // tree, none can owe one (only a new clip does, and it must be put on the stage).
+    std::uint64_t settledAtInsertions_ = ~std::uint64_t{0};
+    const Node* settledRoot_ = nullptr;
+    // The clips that played at the last walk, in paint order, and when it was made: a clip plays
+    // only once set playing, and is in the tree only once put there.
+    std::vector<std::weak_ptr<Clip>> playing_;
+    std::uint64_t playingAtInsertions_ = ~std::uint64_t{0}, playingAtStarts_ = 0;
+    const Node* playingRoot_ = nullptr;
 
     std::unique_ptr<HeadlessOutside> headless_;
     WebViews* webViews_;

@@ -113,10 +113,12 @@ INSTANTIATE_TEST_SUITE_P(Scales, Moments, ::testing::Values(1.0, 1.5), [](const 
 // must be the picture one paint of the whole tree makes. One band is that paint, pixel for pixel.
 // Several are each clipped to their rows, and Qt's rasteriser rounds the anti-aliased edge of a
 // clipped shape a level or so apart from an unclipped one: measured over these screens at
-// ratios 1.5 to 3, at most 3 levels on at most 0.21 % of the pixels (a band painted into an image
-// of its own rows, as before, rounded its gradients apart too: 2 levels on up to 15 %). (Qt's
-// very first drawing of a glyph at a size rounds a few levels apart from every later one,
-// whoever draws it, so the tree is painted once before.)
+// ratios 1.5 to 3, at most 3 levels on at most 0.21 % of the pixels (the match before a ball at
+// 1.5; a band painted into an image of its own rows, as before, rounded its gradients apart too:
+// 2 levels on up to 15 %). Qt's very first drawing of a glyph at a size rounds a few levels apart
+// from every later one, whoever draws it: the splash's title, the first text of a run, drawn so
+// differs on 0.31 % of the pixels by up to 4 levels at ratio 1 (0.22 % by up to 8 at 1.5), bands
+// or none, so the tree is painted once before.
 constexpr int kBandLevels = 3;
 constexpr double kBandShare = 0.005;
 TEST(FirstPaint, EqualsTheTreePaintedWhole) {

@@ -267,13 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageWithAPopUp, ::testing::ValuesIn(kPopUps),
 // player's tap on the control where the list covers it closes the bar and opens nothing: it is
 // no tap on the page.
 TEST_F(PageWithAPopUp, ATapOnTheControlOverAListIsNoTapOnThePage) {
-    server.pages["/page.html"] =
-        "<html><body style='margin:0'><select style='width:480px;height:800px'>"
-        "<option>one</option><option>two</option></select><script>var n = 0;"
-        " document.querySelector('select').addEventListener('mousedown', function () {"
-        "  setTimeout(function () { setInterval(function () {"
-        "   location.href = 'market://details?id=' + (++n); document.title = 'storming';"
-        "  }, 100); }, 5500); }, {once: true});</script></body></html>";
+    server.pages["/page.html"] = testing_app::listThatTriesTheStoreLater(
+        "width:480px;height:800px", "<option>one</option><option>two</option>");
     ASSERT_TRUE(show("/page.html"));
     QWidget* close = gamesCloseControl();
     ASSERT_NE(close, nullptr);

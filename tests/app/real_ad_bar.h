@@ -156,6 +156,20 @@ inline QByteArray commandLine(int pid) {
     return file.readAll().replace('\0', ' ').trimmed();
 }
 
+// A page that is one list of choices, styled by `listStyle`: the player's tap opens it, and long
+// after that tap (5.5 s, past the tap's grace) the page tries the store every 100 ms, its title
+// then "storming".
+inline QByteArray listThatTriesTheStoreLater(const QByteArray& listStyle,
+                                             const QByteArray& choices) {
+    return "<html><body style='margin:0;background:#234'><select id='pick' style='" + listStyle +
+           "'>" + choices +
+           "</select><script>var n = 0;"
+           " pick.addEventListener('mousedown', function () {"
+           "  setTimeout(function () { setInterval(function () {"
+           "   location.href = 'market://details?id=' + (++n); document.title = 'storming';"
+           "  }, 100); }, 5500); }, {once: true});</script></body></html>";
+}
+
 // A click as the window system delivers it, to the window the widget lies in, rather than
 // straight to the widget: a pop-up that holds the pointer sees it first, as on the desktop.
 inline void clickThroughTheWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {

@@ -50,15 +50,10 @@ struct RealXAdBar : testing_app::RealAdBar {
 
 TEST_F(RealXAdBar, OneClickOnTheControlOverAListClosesTheBarAndTheQuitKeysThenWork) {
     // A narrow list along the page's top, whose choices open below it, over the control's place.
-    server.pages["/page.html"] =
-        "<html><body style='margin:0;background:#234'><select id='pick'"
-        " style='position:absolute;left:0;top:0;width:480px;height:22px'>"
+    server.pages["/page.html"] = testing_app::listThatTriesTheStoreLater(
+        "position:absolute;left:0;top:0;width:480px;height:22px",
         "<option>one</option><option>two</option><option>three</option><option>four</option>"
-        "<option>five</option><option>six</option></select><script>var n = 0;"
-        " pick.addEventListener('mousedown', function () {"
-        "  setTimeout(function () { setInterval(function () {"
-        "   location.href = 'market://details?id=' + (++n); document.title = 'storming';"
-        "  }, 100); }, 5500); }, {once: true});</script></body></html>";
+        "<option>five</option><option>six</option>");
     ASSERT_TRUE(show("/page.html"));
     QWidget* close = gamesCloseControl();
     ASSERT_NE(close, nullptr);

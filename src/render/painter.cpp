@@ -352,6 +352,12 @@ class SpriteCache {
                 return true;
             });
         }
+        fitWithin(budget, keep);
+    }
+
+    // Over `budget` bytes the sprites used longest ago go, those of objects not kept first.
+    template <class Keep>
+    void fitWithin(std::size_t budget, const Keep& keep) {
         if (bytes_ <= budget) return;
         struct Age {
             bool kept;
@@ -437,6 +443,13 @@ constexpr double kCostlyShapeShare = 0.02;
 constexpr double kAnySpriteScale = 2;
 // The most of the stage's pixels that settle into the backdrop in one sync.
 constexpr double kSettlingShare = 0.08;
+// What leaves the backdrop under an opaque part of the foreground waits, when it is at least
+// this share of the stage (under a scoreboard over all of it), to be painted out later: a sync that
+// paints nothing of the backdrop and lays at most kSpareShare of the stage has time to spare
+// for kUnmendedShare of it.
+constexpr double kWaitingShare = 0.1;
+constexpr double kSpareShare = 0.05;
+constexpr double kUnmendedShare = 0.25;
 // Below this many pixels a band is not worth a thread (a 480 x 800 stage is one band, painted
 // unclipped; a phone's 1080 x 1800 is five).
 constexpr double kPixelsPerBand = 480.0 * 800 * 1.01;
@@ -449,6 +462,11 @@ constexpr int kRowGap = 48;
 
 double areaOf(const QRect& r) {
     return double(r.width()) * r.height();
+}
+double areaOf(const QRegion& region) {
+    double pixels = 0;
+    for (const QRect& r : region) pixels += areaOf(r);
+    return pixels;
 }
 
 // The union of many boxes: a panel coming into view is hundreds, and adding them to a region one
@@ -589,6 +607,12 @@ struct Canvas::Impl {
     std::unordered_map<const stage::Node*, Life> life;
     std::int64_t syncs = 0;
     SpriteCache sprites;
+    // Pixels of the backdrop that still show what left it there, all of them under an opaque
+    // part of the foreground, which hides them in every picture: a scoreboard over the whole
+    // stage takes everything under it out of view, and painting all that out of the backdrop
+    // in the frame it comes would double that frame. They are painted out a piece at a time
+    // in frames with time to spare, and at once wherever the cover moves or goes.
+    QRegion unmended;
 
     QTransform toDevice() const { return QTransform::fromScale(scale, scale); }
     QRect stageRect() const { return QRect(QPoint(0, 0), size); }
@@ -624,6 +648,33 @@ struct Canvas::Impl {
         std::vector<std::size_t> all(items.size());
         std::iota(all.begin(), all.end(), std::size_t{0});
         return all;
+    }
+
+    // The device pixels the foreground surely paints over whatever the backdrop holds.
+    QRegion coveredByForeground() const {
+        std::vector<QRect> covers;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!foreground[i]) continue;
+            if (const auto r = opaqueRect(items[i])) covers.push_back(*r & boxes[i]);
+        }
+        return regionOf(covers);
+    }
+
+    // Paints out a piece of what is left unmended, rows from the top, from the backdrop's items
+    // as they stand; the picture does not change.
+    void mendSome() {
+        if (unmended.isEmpty()) return;
+        const QRect all = unmended.boundingRect();
+        const int rows = std::max(
+            1, static_cast<int>(kUnmendedShare * areaOf(stageRect()) / std::max(1, all.width())));
+        const QRegion piece = unmended & QRect(all.left(), all.top(), all.width(), rows);
+        std::vector<std::size_t> behind;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!foreground[i]) behind.push_back(i);
+        }
+        paintBackdrop(behind, fewBoxes(piece));
+        unmended -= piece;
+        sprites.fitWithin(spriteBudget(), [this](const stage::Node* node) { return lively(node); });
     }
 
     // The sprites of the items `which` that `wanted` picks and that lie in `boxes`, by item;
@@ -691,6 +742,7 @@ struct Canvas::Impl {
         foreground.assign(items.size(), 0);
         life.clear();
         sprites.clear();
+        unmended = QRegion();
         if (backdrop.size() != size) backdrop = QImage(size, QImage::Format_RGB32);
         // A screen drawn afresh at a phone's resolution is tens of milliseconds of Qt's
         // rasteriser: its bands of rows are painted side by side.
@@ -757,7 +809,10 @@ struct Canvas::Impl {
         if (!fresh) listed.clear();
         std::vector<QRect> nowBoxes;
         std::optional<std::vector<stage::DrawItem>> listing = showing(root, nowBoxes);
-        if (!listing) return {};
+        if (!listing) {
+            if (fresh) mendSome();
+            return {};
+        }
         std::vector<stage::DrawItem> now = std::move(*listing);
         if (!fresh || size.isEmpty()) return rebuild(std::move(now), std::move(nowBoxes));
 
@@ -784,7 +839,10 @@ struct Canvas::Impl {
                 life[items[*c.before].node].lastShownOrHidden = syncs;
             }
         }
-        if (damaged.empty()) return {};
+        if (damaged.empty()) {
+            mendSome();
+            return {};
+        }
         QRegion damage = regionOf(damaged);
         // A new screen: nearly everything is new and nearly everything that was there went, and
         // drawing it afresh is the same work with nothing kept to sort out. A big panel coming
@@ -858,7 +916,21 @@ struct Canvas::Impl {
         boxes = std::move(nowBoxes);
         foreground = std::move(fore);
         const QRegion leaving = regionOf(left) & stageRect();
-        if (!leaving.isEmpty()) paintBackdrop(behind, fewBoxes(leaving));
+        QRegion due = leaving;
+        const double stagePixels = areaOf(stageRect());
+        if (!unmended.isEmpty() || areaOf(leaving.boundingRect()) >= kWaitingShare * stagePixels) {
+            // What lies under an opaque part of the foreground can wait; what was waiting and
+            // is no longer under one cannot.
+            const QRegion covered = coveredByForeground();
+            const QRegion hidden = leaving & covered;
+            if (areaOf(hidden) >= kWaitingShare * stagePixels) {
+                due = leaving - covered;
+                unmended += hidden;
+            }
+            due += unmended - covered;
+            unmended &= covered;
+        }
+        if (!due.isEmpty()) paintBackdrop(behind, fewBoxes(due));
         if (!joining.empty()) {
             QPainter p(&backdrop);
             p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -871,9 +943,13 @@ struct Canvas::Impl {
             damage += regionOf(joined);
         }
         damage += leaving;
+        damage += due;
         damage &= stageRect();
         const std::vector<QRect> composed = fewBoxes(damage);
         compose(frame, composed);
+        double composedPixels = 0;
+        for (const QRect& r : composed) composedPixels += areaOf(r);
+        if (due.isEmpty() && composedPixels <= kSpareShare * stagePixels) mendSome();
         std::erase_if(life, [this](const auto& e) {
             return syncs - std::max(e.second.lastChange, e.second.lastShownOrHidden) >=
                    kRememberSyncs;

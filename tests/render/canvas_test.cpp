@@ -234,6 +234,43 @@ TEST(Canvas, WhatComesAndGoesStaysInTheForegroundForAWhile) {
     EXPECT_EQ(t.window.image, t.window.whole());
 }
 
+// A panel over most of the stage (the scoreboard at an over's end) hides a big shape of the
+// backdrop, which is not painted out of the backdrop in the frame the panel comes. The shape
+// goes while the panel is up; whenever the panel goes, in the next frame or after seconds of
+// frames with time to spare, what lay under it must show as it is now, not as the panel found
+// it.
+TEST(Canvas, WhatAPanelHidesIsPaintedOutBeforeThePanelGoes) {
+    for (const int upFor : {0, 5}) {
+        SCOPED_TRACE("the panel up for " + std::to_string(upFor) + " s");
+        auto root = tree();
+        auto& board = root->add(stage::shape(
+            "board", {stage::ellipse(40, 40, 400, 460, stage::solid(0xC0A060)),
+                      stage::polygon({{60, 60}, {420, 80}, {240, 480}}, stage::solid(0x604020))}));
+        auto& panel = root->add(
+            stage::shape("panel", {stage::rect(20, 20, 440, 500, stage::solid(0x102030))}));
+        panel.hide();
+        auto& ticker = root->add(
+            stage::shape("ticker", {stage::ellipse(400, 700, 20, 20, stage::solid(0xFFFFFF))}));
+        Window window(kScale);
+        window.show(*root);  // all of it in the backdrop
+        int frame = 0;
+        const auto seconds = [&](int s) {
+            for (const int end = frame + 30 * s; frame < end; ++frame) {
+                ticker.setPosition(frame % 2, 0);
+                window.show(*root);
+            }
+        };
+        panel.show();
+        window.show(*root);
+        board.hide();
+        seconds(upFor);
+        panel.hide();
+        window.show(*root);
+        EXPECT_EQ(window.image, window.whole());
+        EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
+    }
+}
+
 // In a window wider or taller than the stage, the stage lies at an offset: what every sync
 // reports is in the window's device pixels, a redraw of the whole stage (a new screen) as much
 // as a mend.

@@ -153,10 +153,8 @@ void paintPrimitive(QPainter& p, const stage::Primitive& prim, const Tint& tint)
 
 void paintText(QPainter& p, const stage::Text& text, const Tint& tint) {
     if (text.text().empty()) return;
-    const auto layout = layoutOf(text);
-    p.setFont(fontOf(text.style(), layout->pixelSize));
     p.setPen(colourOf(text.style().colour, 1, tint));
-    p.drawText(layout->box, layout->flags, QString::fromStdString(text.text()));
+    drawText(p, text, *layoutOf(text));
 }
 
 // --- painting an object ---------------------------------------------------------------------
@@ -227,11 +225,18 @@ bool cheapToPaint(const stage::Shape& shape) {
 }
 
 // Runs `work(0)` .. `work(count - 1)` side by side and returns when all are done: all but the
-// first on Qt's own pool, whose threads live on with the font caches they built, the first here
-// meanwhile.
+// first on Qt's own pool, the first here meanwhile. The pool's threads are kept for good: each
+// holds the glyphs and shaped lines it made, which a thread started afresh after the pool's
+// half-minute idle (the gap between two overs) would have to make again in the very frame the
+// scoreboards come into view.
 template <class Work>
 void sideBySide(std::size_t count, const Work& work) {
     if (count == 0) return;
+    static const bool kept = [] {
+        QThreadPool::globalInstance()->setExpiryTimeout(-1);
+        return true;
+    }();
+    (void)kept;
     std::latch done(static_cast<std::ptrdiff_t>(count - 1));
     for (std::size_t i = 1; i < count; ++i) {
         QThreadPool::globalInstance()->start([&work, &done, i] {

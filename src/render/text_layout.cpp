@@ -2,12 +2,19 @@
 
 #include <QChar>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QThreadStorage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace render {
 namespace {
@@ -71,6 +78,80 @@ std::unordered_map<std::uint64_t, std::shared_ptr<const TextLayout>>& cache() {
     return kept;
 }
 
+// A text's lines as drawText lays them out, shaped once, and where each is drawn.
+struct Lines {
+    QTextLayout layout;
+    std::vector<QPointF> at;  // each line's top-left corner, in the text's own coordinates
+    bool cut = false;         // the lines overflow the box, which drawText clips them to
+};
+
+// What drawText does with a text before it draws it: a carriage return is a space, and so is a
+// new line in a single-line text and every tab (none of the game's texts asks for tabs to be
+// expanded); a new line elsewhere breaks the line.
+QString drawnWords(const std::string& text, bool singleLine) {
+    QString words = QString::fromStdString(text);
+    for (QChar& c : words) {
+        if (c == u'\r' || c == u'\t' || (singleLine && c == u'\n'))
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+    }
+    return words;
+}
+
+std::unique_ptr<Lines> layLines(const stage::Text& text, const TextLayout& l, QPaintDevice* device) {
+    auto out = std::make_unique<Lines>();
+    const bool wrap = l.flags & Qt::TextWordWrap;
+    const QFont font(fontOf(text.style(), l.pixelSize), device);
+    QTextLayout& layout = out->layout;
+    layout.setText(drawnWords(text.text(), l.flags & Qt::TextSingleLine));
+    layout.setFont(font);
+    layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);  // the lines are placed in the box here, not by Qt
+    if (!wrap) option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    const qreal lineWidth = wrap ? std::max<qreal>(0, l.box.width()) : qreal(0x01000000);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    qreal width = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);  // lines start on whole pixels
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+        // Lines past the foot of the box are not drawn, and the box is centred on those that are.
+        if (height >= l.box.height()) break;
+    }
+    layout.endLayout();
+    const int align = l.flags;
+    const qreal top = l.box.top() + (l.box.height() - height) / 2;
+    auto leftOf = [&](qreal w) {
+        if (align & Qt::AlignRight) return l.box.left() + l.box.width() - w;
+        if (align & Qt::AlignHCenter) return l.box.left() + (l.box.width() - w) / 2;
+        return l.box.left();
+    };
+    out->cut = !l.box.contains(QRectF(leftOf(width), top, width, height));
+    for (int i = 0; i < layout.lineCount(); ++i)
+        out->at.emplace_back(leftOf(layout.lineAt(i).horizontalAdvance()), top);
+    return out;
+}
+
+// A thread's shaped lines, by art version: a QTextLayout is not to be drawn by two threads at
+// once, and the bands of a screen are painted side by side. Kept in Qt's own per-thread storage,
+// which goes before the thread's font cache does.
+constexpr std::size_t kKeptLines = 2048;
+using ThreadLines = std::unordered_map<std::uint64_t, std::unique_ptr<Lines>>;
+QThreadStorage<ThreadLines*>& threadLines() {
+    static QThreadStorage<ThreadLines*> kept;
+    return kept;
+}
+
 }  // namespace
 
 QFont fontOf(const stage::TextStyle& style, int pixelSize) {
@@ -115,6 +196,26 @@ std::shared_ptr<const TextLayout> layoutOf(const stage::Text& text) {
     if (cache().size() >= kKeptLayouts) cache().clear();
     cache().emplace(version, made);
     return made;
+}
+
+void drawText(QPainter& p, const stage::Text& text, const TextLayout& layout) {
+    if (text.text().empty()) return;
+    QThreadStorage<ThreadLines*>& storage = threadLines();
+    if (!storage.hasLocalData()) storage.setLocalData(new ThreadLines);
+    ThreadLines& kept = *storage.localData();
+    auto it = kept.find(text.artVersion());
+    if (it == kept.end()) {
+        if (kept.size() >= kKeptLines) kept.clear();
+        it = kept.emplace(text.artVersion(), layLines(text, layout, p.device())).first;
+    }
+    const Lines& lines = *it->second;
+    if (lines.cut) {
+        p.save();
+        p.setClipRect(layout.box, Qt::IntersectClip);
+    }
+    for (int i = 0; i < lines.layout.lineCount(); ++i)
+        lines.layout.lineAt(i).draw(&p, lines.at[static_cast<std::size_t>(i)]);
+    if (lines.cut) p.restore();
 }
 
 }  // namespace render

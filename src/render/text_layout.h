@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QRectF>
 
+class QPainter;
+
 #include <memory>
 
 #include "stage/node.h"
@@ -40,5 +42,11 @@ std::shared_ptr<const TextLayout> layoutOf(const stage::Text& text);
 
 // The same, worked out afresh and kept nowhere.
 TextLayout measureText(const stage::Text& text);
+
+// Paints `text` in the painter's pen, laid out as `layout` says, pixel for pixel as
+// QPainter::drawText(layout.box, layout.flags, its words) paints it. drawText shapes the words
+// anew every time, which was most of what composing a screen cost; here each thread shapes a
+// text once for each art version and draws the kept lines after that.
+void drawText(QPainter& p, const stage::Text& text, const TextLayout& layout);
 
 }  // namespace render

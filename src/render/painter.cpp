@@ -964,6 +964,17 @@ struct Canvas::Impl {
         return changedPixels;
     }
 
+    // Of the opaque parts `covers` (an item and its pixels, in paint order), the last that
+    // hides at least half of `r` from what lies under it, with what it hides of `r`.
+    static std::optional<std::pair<std::size_t, QRect>> topCover(
+        const std::vector<std::pair<std::size_t, QRect>>& covers, const QRect& r) {
+        for (auto it = covers.rbegin(); it != covers.rend(); ++it) {
+            const QRect hidden = it->second & r;
+            if (2 * areaOf(hidden) >= areaOf(r)) return std::pair{it->first, hidden};
+        }
+        return std::nullopt;
+    }
+
     // Lays the foreground over the backdrop in `local` (device pixels of the stage's image)
     // of `target`: texts straight, as in the backdrop (Qt draws text onto opaque pixels with
     // a gamma of its own, so a text in a sprite would not look the same), the shapes from
@@ -979,20 +990,42 @@ struct Canvas::Impl {
         };
         const std::vector<const Sprite*> spriteOf = spritesWithin(
             everyItem(), local, [&](std::size_t i) { return foreground[i] && !straight(i); });
-        // A box at a time, so that the primitives beside a box are passed over, not clipped.
-        inBands(target, local, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(r.topLeft(), backdrop, r);
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        std::vector<std::pair<std::size_t, QRect>> covers;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!foreground[i]) continue;
+            if (const auto o = opaqueRect(items[i])) covers.emplace_back(i, *o & boxes[i]);
+        }
+        // The items from `first` to before `last` that lie in `r` (and not wholly in `hidden`).
+        auto lay = [&](QPainter& p, const QRect& r, std::size_t first, std::size_t last,
+                       const QRect& hidden) {
             const QRectF cull(r);
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (!foreground[i] || !boxes[i].intersects(r)) continue;
+            for (std::size_t i = first; i < last; ++i) {
+                if (!foreground[i] || !boxes[i].intersects(r) || hidden.contains(boxes[i] & r))
+                    continue;
                 if (straight(i)) {
                     paintItem(p, items[i], toDevice(), &cull);
                     continue;
                 }
                 laySprite(p, spriteOf[i]);
             }
+        };
+        // A box at a time, so that the primitives beside a box are passed over, not clipped.
+        inBands(target, local, kPixelsPerBand, [&](QPainter& p, const QRect& r) {
+            // Where an opaque part of the foreground hides most of the box (scoreboards stacked
+            // over the whole stage), the backdrop and what lies under that part are laid only
+            // around it, and it and all over it across the box. A box painted unclipped stays so.
+            const auto cover = p.hasClipping() ? topCover(covers, r) : std::nullopt;
+            const std::size_t under = cover ? cover->first : items.size();
+            if (cover) p.setClipRegion(QRegion(r) - cover->second);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(r.topLeft(), backdrop, r);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            lay(p, r, 0, under, cover ? cover->second : QRect());
+            if (!cover) return;
+            p.setWorldTransform(QTransform());
+            p.setOpacity(1);
+            p.setClipRect(r);
+            lay(p, r, under, items.size(), QRect());
         });
         sprites.endPaint(spriteBudget(), [this](const stage::Node* node) { return lively(node); });
     }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "canvas_helpers.h"
 #include "render/painter.h"
@@ -268,6 +269,48 @@ TEST(Canvas, WhatAPanelHidesIsPaintedOutBeforeThePanelGoes) {
         window.show(*root);
         EXPECT_EQ(window.image, window.whole());
         EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
+    }
+}
+
+// Panels that come into view stacked over the whole stage, each a veil over everything and an
+// opaque card: under the top card nothing shows, but around it every veil and card edge below
+// does. A score on the top card changes and a mark moves under the stack at every frame; the
+// picture stays what a fresh paint gives at a phone's ratio, where the stage is painted in bands.
+TEST(Canvas, PanelsStackedOverTheStageShowAllThatLiesAroundTheTopOne) {
+    constexpr double kPhone = 2.25;
+    auto root = tree();
+    auto& mark = root->add(
+        stage::shape("mark", {stage::ellipse(200, 300, 60, 60, stage::solid(0xFFFFFF))}));
+    stage::Text* score = nullptr;
+    std::vector<stage::Node*> panels;
+    for (int n = 0; n < 3; ++n) {
+        auto& panel = root->add(stage::clip("panel" + std::to_string(n)));
+        panel.add(stage::shape("veil", {stage::rect(0, 0, 480, 800, stage::solid(0x000000, 0.3))}));
+        const stage::Rect card{6.0 + 2 * n, 5.0 + n, 466, 788};
+        panel.add(stage::shape(
+            "card", {stage::roundRect(card.x + 3, card.y + 5, card.w, card.h, 14,
+                                      stage::solid(0x000000, 0.35)),
+                     stage::roundRect(card.x, card.y, card.w, card.h, 14,
+                                      stage::solid(0x203050 + 0x100000 * n),
+                                      stage::pen(0xD4AF37, 2))}));
+        stage::TextStyle style;
+        style.size = 30;
+        style.colour = 0xFFFFFF;
+        score = &static_cast<stage::Text&>(
+            panel.add(stage::text("score", {40, 60.0 + 40 * n, 300, 36}, style, "0")));
+        panels.push_back(&panel);
+    }
+    Window window(kPhone);
+    for (stage::Node* panel : panels) panel->hide();
+    window.show(*root);
+    for (stage::Node* panel : panels) panel->show();
+    for (int frame = 1; frame <= 8; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        mark.setPosition(frame * 7, frame * 3);
+        score->setText(std::to_string(frame * 17));
+        window.show(*root);
+        EXPECT_EQ(window.image, window.whole());
+        EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kPhone)));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace render {
@@ -144,9 +145,29 @@ std::unique_ptr<Lines> layLines(const stage::Text& text, const TextLayout& l, QP
 
 // A thread's shaped lines, by art version: a QTextLayout is not to be drawn by two threads at
 // once, and the bands of a screen are painted side by side. Kept in Qt's own per-thread storage,
-// which goes before the thread's font cache does.
-constexpr std::size_t kKeptLines = 2048;
-using ThreadLines = std::unordered_map<std::uint64_t, std::unique_ptr<Lines>>;
+// which goes before the thread's font cache does. A laid-out text takes 2 to 3 KB and the scores
+// take a new look at every ball, so what is kept has a bound: the texts drawn since the set in
+// use last filled up, and the set before it (whose texts move back into use when drawn again);
+// at most twice kKeptLines texts a thread, about 1.2 MB.
+constexpr std::size_t kKeptLines = 256;
+struct ThreadLines {
+    using Set = std::unordered_map<std::uint64_t, std::unique_ptr<Lines>>;
+    Set recent, older;
+
+    const Lines& of(const stage::Text& text, const TextLayout& layout, QPaintDevice* device) {
+        const std::uint64_t version = text.artVersion();
+        if (const auto it = recent.find(version); it != recent.end()) return *it->second;
+        std::unique_ptr<Lines> lines;
+        if (const auto it = older.find(version); it != older.end()) {
+            lines = std::move(it->second);
+            older.erase(it);
+        } else {
+            lines = layLines(text, layout, device);
+        }
+        if (recent.size() >= kKeptLines) older = std::exchange(recent, {});
+        return *recent.emplace(version, std::move(lines)).first->second;
+    }
+};
 QThreadStorage<ThreadLines*>& threadLines() {
     static QThreadStorage<ThreadLines*> kept;
     return kept;
@@ -198,17 +219,16 @@ std::shared_ptr<const TextLayout> layoutOf(const stage::Text& text) {
     return made;
 }
 
+std::size_t keptTextLines() {
+    const ThreadLines* kept = threadLines().hasLocalData() ? threadLines().localData() : nullptr;
+    return kept ? kept->recent.size() + kept->older.size() : 0;
+}
+
 void drawText(QPainter& p, const stage::Text& text, const TextLayout& layout) {
     if (text.text().empty()) return;
     QThreadStorage<ThreadLines*>& storage = threadLines();
     if (!storage.hasLocalData()) storage.setLocalData(new ThreadLines);
-    ThreadLines& kept = *storage.localData();
-    auto it = kept.find(text.artVersion());
-    if (it == kept.end()) {
-        if (kept.size() >= kKeptLines) kept.clear();
-        it = kept.emplace(text.artVersion(), layLines(text, layout, p.device())).first;
-    }
-    const Lines& lines = *it->second;
+    const Lines& lines = storage.localData()->of(text, layout, p.device());
     if (lines.cut) {
         p.save();
         p.setClipRect(layout.box, Qt::IntersectClip);

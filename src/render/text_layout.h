@@ -11,6 +11,7 @@
 
 class QPainter;
 
+#include <cstddef>
 #include <memory>
 
 #include "stage/node.h"
@@ -48,5 +49,8 @@ TextLayout measureText(const stage::Text& text);
 // anew every time, which was most of what composing a screen cost; here each thread shapes a
 // text once for each art version and draws the kept lines after that.
 void drawText(QPainter& p, const stage::Text& text, const TextLayout& layout);
+
+// How many texts' lines the calling thread keeps for drawText: at most 512, whatever it drew.
+std::size_t keptTextLines();
 
 }  // namespace render

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QString>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,6 +140,26 @@ TEST(TextDraw, DrawTextsOtherRoadsAreDrawnAsQtDrawsThem) {
         stage::Text text(c.what, c.box, style, c.words);
         EXPECT_EQ(differences({&text}), "") << c.what;
     }
+}
+
+// The scores take a new look at every ball: a thread keeps the lines of a bounded number of
+// texts however many it has drawn.
+TEST(TextDraw, WhatAThreadKeepsHasABound) {
+    QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    stage::Text score("score", {0, 0, 200, 40}, stage::TextStyle{}, "0");
+    std::vector<std::unique_ptr<stage::Text>> drawnOnce;
+    std::size_t most = 0;
+    for (int ball = 0; ball < 3000; ++ball) {
+        drawnOnce.push_back(std::make_unique<stage::Text>("runs", stage::Rect{0, 0, 200, 40},
+                                                          stage::TextStyle{},
+                                                          std::to_string(ball)));
+        render::drawText(p, *drawnOnce.back(), *render::layoutOf(*drawnOnce.back()));
+        render::drawText(p, score, *render::layoutOf(score));
+        most = std::max(most, render::keptTextLines());
+    }
+    EXPECT_LE(most, 512u);
+    EXPECT_GE(most, 256u) << "a thread keeps the lines it drew";
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 //   FirstPaint   the first paint after a resize: the canvas draws everything afresh, in bands on
 //                Qt's thread pool, so its time is wall time and its CPU that of every thread
 //   StillFrame   a display frame with nothing moving: the sync finds nothing to paint
-//   IdleSync     a sync with nothing changed since the last (the tree read, nothing painted),
-//                on every screen, the match's 1,560 objects included: the floor of every frame
+//   IdleSync     a sync with nothing changed since the last: the count of changes unmoved, no
+//                tree read, on every screen
+//   UnseenChange a sync after a change that does not show (an object made and dropped
+//                elsewhere): the tree read, the match's 1,560 objects included, nothing
+//                painted: the floor of every frame in which something changed
 //   BallCycle    every display frame of 40 balls played as a player plays them, the window's
 //                sync and paint timed one by one (see ball_cycle.h); one iteration, its time the
 //                sum of the frames'
@@ -48,6 +51,7 @@
 #include "moments.h"
 #include "render/painter.h"
 #include "run_benchmarks.h"
+#include "stage/node.h"
 
 namespace {
 
@@ -150,6 +154,15 @@ void idleSync(benchmark::State& state, const moments::Moment& moment, Resolution
     }
 }
 
+void unseenChange(benchmark::State& state, const moments::Moment& moment, Resolution res) {
+    Shown s(moment, res);
+    for (auto _ : state) {
+        { const stage::Clip unseen("unseen"); }  // made and gone: the count moves
+        const QRegion changed = s.canvas.sync(s.run->stage().root());
+        if (!changed.isEmpty()) state.SkipWithError("a change that does not show painted");
+    }
+}
+
 bench::CycleOptions gCycle;  // the balls BallCycle and --ball-table play
 bool gLog = false;           // --ball-table prints every frame that brought something too
 int gRepeat = 1;             // --ball-table counts each frame at its slowest of this many runs
@@ -200,6 +213,8 @@ void registerAll() {
             benchmark::RegisterBenchmark(("StillFrame" + at).c_str(), stillFrame, m, res)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("IdleSync" + at).c_str(), idleSync, m, res)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("UnseenChange" + at).c_str(), unseenChange, m, res)
                 ->Unit(benchmark::kMicrosecond);
         }
     }

@@ -611,6 +611,9 @@ struct Canvas::Impl {
     std::vector<Listed> listedBoxes;
     std::unordered_map<const stage::Node*, Life> life;
     std::int64_t syncs = 0;
+    // The tree the last sync read, and stage::Node::changes() as it stood then.
+    const stage::Node* syncedRoot = nullptr;
+    std::uint64_t syncedAtChange = 0;
     SpriteCache sprites;
     // Pixels of the backdrop that still show what left it there, all of them under an opaque
     // part of the foreground, which hides them in every picture: a scoreboard over the whole
@@ -811,6 +814,16 @@ struct Canvas::Impl {
     // The device pixels of the stage's image (not yet of the window) whose picture changed.
     QRegion sync(const stage::Node& root) {
         ++syncs;
+        // Nothing that paints has changed anywhere since the last sync read this tree (the
+        // window's paint right after the frame's own sync): the picture stands as it is, and the
+        // tree, some 1,500 objects on the match screen, need not be walked again.
+        const std::uint64_t changeNow = stage::Node::changes();
+        if (fresh && !size.isEmpty() && syncedRoot == &root && syncedAtChange == changeNow) {
+            mendSome();
+            return {};
+        }
+        syncedRoot = &root;
+        syncedAtChange = changeNow;
         if (!fresh) listed.clear();
         std::vector<QRect> nowBoxes;
         std::optional<std::vector<stage::DrawItem>> listing = showing(root, nowBoxes);

@@ -31,11 +31,17 @@ std::uint64_t nextArtVersion() {
 }
 }  // namespace
 
-Node::Node(std::string name) : name_(std::move(name)), artVersion_(nextArtVersion()) {}
+Node::Node(std::string name) : name_(std::move(name)), artVersion_(nextArtVersion()) {
+    ++changes_;
+}
 
-void Node::artChanged() { artVersion_ = nextArtVersion(); }
+void Node::artChanged() {
+    artVersion_ = nextArtVersion();
+    ++changes_;
+}
 
 Node::~Node() {
+    ++changes_;
     for (auto& c : children_) c->parent_ = nullptr;
 }
 
@@ -47,6 +53,7 @@ void Node::insert(std::shared_ptr<Node> child, std::size_t index) {
     if (child->parent_) child->removeFromParent();
     child->parent_ = this;
     ++insertions_;
+    ++changes_;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
@@ -57,6 +64,7 @@ bool Node::remove(const Node& child) {
     if (it == children_.end()) return false;
     std::shared_ptr<Node> keep = *it;  // alive until this call returns
     children_.erase(it);
+    ++changes_;
     keep->parent_ = nullptr;
     onChildRemoved(*keep);
     return true;
@@ -216,6 +224,7 @@ Clip::Clip(std::string name) : Node(std::move(name)) {}
 void Clip::setFrames(std::vector<Frame> frames) {
     frames_ = std::move(frames);
     frame_ = std::clamp(frame_, 1, frameCount());
+    changed();
 }
 
 void Clip::gotoAndStop(int n) {
@@ -237,7 +246,9 @@ void Clip::advance() {
 void Clip::enter(int n) {
     // A frame script that sends its own clip round in a circle would never return.
     if (enterDepth_ > 32) throw std::logic_error("frame scripts of '" + name() + "' loop");
+    const int was = frame_;
     frame_ = std::clamp(n, 1, frameCount());
+    if (frame_ != was) changed();
     owesFirstScript_ = false;
     if (hasFrameArt() && frames_[static_cast<std::size_t>(frame_ - 1)].stop) playing_ = false;
     const auto i = static_cast<std::size_t>(frame_ - 1);

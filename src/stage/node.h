@@ -102,34 +102,51 @@ public:
 
     // --- state --------------------------------------------------------------------------
     bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
-    void show() { visible_ = true; }
-    void hide() { visible_ = false; }
+    void setVisible(bool v) {
+        if (visible_ != v) ++changes_;
+        visible_ = v;
+    }
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
     // This object and every ancestor are visible.
     bool showing() const;
 
     double x() const { return x_; }
     double y() const { return y_; }
     void setPosition(double x, double y) {
+        if (x_ != x || y_ != y) ++changes_;
         x_ = x;
         y_ = y;
     }
     double rotation() const { return rotation_; }
-    void setRotation(double degrees) { rotation_ = degrees; }
+    void setRotation(double degrees) {
+        if (rotation_ != degrees) ++changes_;
+        rotation_ = degrees;
+    }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
     void setScale(double sx, double sy) {
+        if (scaleX_ != sx || scaleY_ != sy) ++changes_;
         scaleX_ = sx;
         scaleY_ = sy;
     }
     double alpha() const { return alpha_; }
-    void setAlpha(double a) { alpha_ = a; }
+    void setAlpha(double a) {
+        if (alpha_ != a) ++changes_;
+        alpha_ = a;
+    }
 
     // A flat tint replaces the red, green and blue of everything the object draws and keeps
     // opacity; clearing it (the neutral tint) shows the drawn colours again.
     const std::optional<Rgb>& tint() const { return tint_; }
-    void setTint(Rgb colour) { tint_ = colour; }
-    void clearTint() { tint_.reset(); }
+    void setTint(Rgb colour) {
+        if (tint_ != colour) ++changes_;
+        tint_ = colour;
+    }
+    void clearTint() {
+        if (tint_) ++changes_;
+        tint_.reset();
+    }
 
     // Art that only decorates can let input through to what lies under it.
     bool takesInput() const { return takesInput_; }
@@ -173,14 +190,21 @@ public:
     // tree found stays found until this moves (the stage's look for clips owing their first
     // script).
     static std::uint64_t insertions() { return insertions_; }
+    // How many times anything a painter reads of any object (its place in a tree, whether it
+    // shows, its place, alpha, tint, frame or art) has changed in this process, objects made and
+    // gone included: a picture of a tree stays true until this moves (the window's paint
+    // right after the frame's own sync reads nothing again).
+    static std::uint64_t changes() { return changes_; }
 
 protected:
     virtual void onChildRemoved(const Node&) {}
     void artChanged();
+    static void changed() { ++changes_; }
 
 private:
     void insert(std::shared_ptr<Node> child, std::size_t index);
     inline static std::uint64_t insertions_ = 0;  // the game plays on one thread
+    inline static std::uint64_t changes_ = 0;
 
     struct Binding {
         InputKind kind;

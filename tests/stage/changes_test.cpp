@@ -113,11 +113,16 @@ TEST(Changes, EveryChangeThatShowsIsReportedWithTheObjectsItTouches) {
         Scene s;
         const auto before = s.picture();
         const auto beforeNames = nameEach(before);
+        const std::uint64_t changesBefore = Node::changes();
         c.change(s);
         const auto after = s.picture();
         std::vector<std::string> expected = c.changed;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(namesOf(compare(before, after), beforeNames, after), expected);
+        // A painter that saw the count unmoved takes its last picture as still true.
+        if (!expected.empty()) {
+            EXPECT_NE(Node::changes(), changesBefore);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStyleHints>
+#include <QThread>
+#include <QTimer>
 #include <QTouchEvent>
 #include <QWebEngineFileSystemAccessRequest>
 #include <QWebEngineLoadingInfo>
@@ -124,7 +127,8 @@ std::string text(const QUrl& url) {
 
 // Lays the page out at the stage's width, however large the stage shows, tells of each tap the
 // player makes on the page, and keeps the page's pop-ups from swallowing a tap meant for the
-// game's own control above the page.
+// game beneath the page. A press on the game's own control above the page never gets here: the
+// application's input gate takes it first (app/input_gate.h).
 class AdView : public QWebEngineView {
   public:
     using QWebEngineView::QWebEngineView;
@@ -173,31 +177,18 @@ class AdView : public QWebEngineView {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick: {
                 const auto* press = static_cast<QMouseEvent*>(event);
-                const QPointF at = press->globalPosition();
-                if (QWidget* control = gamesControlAt(at)) {
-                    tapGamesControl(control, at, *press);
-                    return true;
-                }
                 const bool popUp = widget->windowType() == Qt::Popup;
                 if (popUp && QApplication::activePopupWidget() == widget &&
                     !widget->rect().contains(press->position().toPoint())) {
                     passPopUp(widget, *press);
                     return true;
                 }
-                tapped(at);
+                tapped(press->globalPosition());
                 break;
             }
             case QEvent::TouchBegin: {
                 const auto* touch = static_cast<QTouchEvent*>(event);
-                if (touch->points().isEmpty()) break;
-                const QPointF at = touch->points().front().globalPosition();
-                if (QWidget* control = gamesControlAt(at)) {
-                    QMouseEvent press(QEvent::MouseButtonPress, QPointF(), QPointF(), at,
-                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                    tapGamesControl(control, at, press);
-                    return true;
-                }
-                tapped(at);
+                if (!touch->points().isEmpty()) tapped(touch->points().front().globalPosition());
                 break;
             }
             default:
@@ -209,43 +200,6 @@ class AdView : public QWebEngineView {
   private:
     void tapped(QPointF at) {
         if (onTap) onTap(at);
-    }
-
-    // The game's own widget (its close control) that the window lays above the page at a point
-    // of the screen, whatever of the page's shows there now: the page's pop-ups are windows of
-    // their own over the view's, and a press on one where it covers the control still means the
-    // control.
-    QWidget* gamesControlAt(QPointF global) const {
-        QWidget* over = window();
-        if (!over || over == this) return nullptr;
-        QWidget* at = over->childAt(over->mapFromGlobal(global.toPoint()));
-        if (!at || at == this || isAncestorOf(at)) return nullptr;
-        return at;
-    }
-
-    // Closes the page's pop-ups and hands the control the player's whole tap at once: the press
-    // that came to a pop-up leaves the release to wherever the window system sends it, perhaps
-    // nowhere near the control. The release that follows finds no finger down.
-    void tapGamesControl(QWidget* control, QPointF global, const QMouseEvent& press) {
-        closePopUps();
-        const QPointF local = control->mapFromGlobal(global);
-        QMouseEvent down(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
-                         Qt::LeftButton, press.modifiers(), press.pointingDevice());
-        QMouseEvent up(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton,
-                       Qt::NoButton, press.modifiers(), press.pointingDevice());
-        const QPointer<QWidget> alive = control;
-        QCoreApplication::sendEvent(control, &down);
-        if (alive) QCoreApplication::sendEvent(control, &up);
-    }
-
-    static void closePopUps() {
-        // A pop-up may open another (a menu's submenu); each close takes the newest.
-        for (int left = 8; left > 0; --left) {
-            QWidget* popUp = QApplication::activePopupWidget();
-            if (!popUp) return;
-            popUp->setAttribute(Qt::WA_NoMouseReplay);
-            popUp->close();
-        }
     }
 
     // While a pop-up of the page shows it holds the pointer, and a press anywhere outside it
@@ -345,14 +299,47 @@ void prepareWebEngine() {
     // so, it ends the helper once nothing has used it for a second, and starts it again when
     // needed.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--audio-service-quit-timeout-ms")) {
+    const auto addFlag = [&flags](const QByteArray& name, const QByteArray& value) {
+        if (flags.contains(name)) return;  // the caller's own choice stands
         if (!flags.isEmpty()) flags += ' ';
-        flags += "--audio-service-quit-timeout-ms=1000";
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+        flags += name + '=' + value;
+    };
+    addFlag("--audio-service-quit-timeout-ms", "1000");
+    // The engine reports its start (the GL it found, its surface, the flags it was given) and
+    // its GPU's troubles on the terminal the player started the game from, every time a bar
+    // opens. That is the engine's business, not the player's: only a fatal error of its own
+    // still shows, and the game's own warnings show as ever. CREASE_WEB_ENGINE_LOG=1 brings it
+    // all back for debugging.
+    const QByteArray verbose = qgetenv(kWebEngineLogVariable);
+    if (verbose.isEmpty() || verbose == "0") {
+        addFlag("--log-level", "3");
+        // The engine's own report goes to Qt's log: its start in a category of its own, a word
+        // on the sandbox in the default one, where nothing of the game's is told at that level.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\n"
+                                                        "qt.webenginecontext.debug=false\n"
+                                                        "default.info=false\n"
+                                                        "default.debug=false"));
     }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
 // --- the web view -------------------------------------------------------------------------------
+
+namespace {
+
+// A drag the page started runs in an event loop of its own, deep inside the engine's work on the
+// page: the view deleted from within that loop would take the engine's page away from under it.
+// It goes once the event loop it was made in is the innermost again.
+void deleteOutsideNestedLoops(QPointer<QWebEngineView> view, int loopLevel) {
+    if (!view) return;
+    if (QThread::currentThread()->loopLevel() <= loopLevel) {
+        view->deleteLater();
+        return;
+    }
+    QTimer::singleShot(50, view, [view, loopLevel] { deleteOutsideNestedLoops(view, loopLevel); });
+}
+
+}  // namespace
 
 DesktopWebView::DesktopWebView(StageWindow* host)
     : host_(host),
@@ -370,10 +357,17 @@ DesktopWebView::DesktopWebView(StageWindow* host)
     page->onNavigation = [this](const QUrl& url) { return navigates(url); };
     view->setPage(page);
     clock_.start();
+    loopLevel_ = QThread::currentThread()->loopLevel();
     view->onTap = [this](QPointF at) { taps_.pressed(clock_.elapsed(), {at.x(), at.y()}); };
     view_ = view;
     page_ = page;
 
+    // A page whose process has ended (it crashed, or was killed) shows nothing ever again: the
+    // bar goes at once, as the page's own close would make it go.
+    QObject::connect(page, &QWebEnginePage::renderProcessTerminated, &connections_,
+                     [this](QWebEnginePage::RenderProcessTerminationStatus, int) {
+                         if (!disposed_) reportLocationChange(std::string(menus::kCloseMarker));
+                     });
     QObject::connect(page, &QWebEnginePage::urlChanged, &connections_, [this](const QUrl& url) {
         if (viewCanLoad(url.scheme())) pageAt(text(url), false);
     });
@@ -401,7 +395,7 @@ DesktopWebView::~DesktopWebView() {
         QObject::disconnect(page_, nullptr, &connections_, nullptr);
     }
     // The view may be in the middle of telling us something: let it finish first.
-    if (view_) view_->deleteLater();
+    deleteOutsideNestedLoops(view_, loopLevel_);
 }
 
 // A move to a scheme the view cannot show was reported when it started and goes no further:
@@ -444,10 +438,8 @@ void DesktopWebView::dispose() {
         page_->onNavigation = nullptr;
         QObject::disconnect(page_, nullptr, &connections_, nullptr);
     }
-    if (view_) {
-        view_->hide();
-        view_->deleteLater();
-    }
+    if (view_) view_->hide();
+    deleteOutsideNestedLoops(view_, loopLevel_);
 }
 
 std::string DesktopWebView::location() const {

@@ -23,6 +23,10 @@ class AdPage;
 // no network at all; the default page address of the build names it.
 inline constexpr char kBannerScheme[] = "crease-ad";
 
+// Set to 1, the web engine tells the terminal all it has to say, its start-up report and its
+// GPU's warnings among it; unset, it keeps quiet but for its fatal errors.
+inline constexpr char kWebEngineLogVariable[] = "CREASE_WEB_ENGINE_LOG";
+
 // What Qt WebEngine needs before it first starts: the banner's scheme registered and, when the
 // game runs as root, the engine's sandbox off (it cannot run under root). Safe to call again.
 void prepareWebEngine();
@@ -37,10 +41,11 @@ void prepareWebEngine();
 // the page, under menus::AdPageTaps's rule.
 //
 // The page's frames show web pages only, nothing the page does is opened outside by the engine
-// itself, no dialog of the page ever shows, a pop-up of the page (a list of choices, a menu)
-// never keeps a tap from the game's own control above the page, over it or beside it, and a
-// press on that control is never a tap on the page; a request for credentials is refused at
-// once, so the engine does not ask the server again and again.
+// itself, no dialog of the page ever shows, and a pop-up of the page (a list of choices, a menu)
+// never keeps a tap from the game beside it; a request for credentials is refused at once, so
+// the engine does not ask the server again and again. A page whose process ends is reported as
+// asking to close. The game's own control above the page takes its presses through the
+// application's input gate (app/input_gate.h), never through the page.
 class DesktopWebView : public stage::WebView {
   public:
     explicit DesktopWebView(StageWindow* host);
@@ -71,6 +76,8 @@ class DesktopWebView : public stage::WebView {
     // The player's taps on the page, on a clock of the view's own.
     menus::AdPageTaps taps_;
     QElapsedTimer clock_;
+    // The depth of event loops the view was made in.
+    int loopLevel_ = 0;
 };
 
 class DesktopOutside : public stage::WebViews, public stage::LinkOpener, public stage::Sound {

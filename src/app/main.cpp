@@ -1,6 +1,5 @@
 // crease: the game in a desktop window.
 
-#include <QApplication>
 #include <QByteArray>
 #include <QLatin1Char>
 #include <QLatin1String>
@@ -12,6 +11,7 @@
 #include <random>
 
 #include "app/desktop_outside.h"
+#include "app/input_gate.h"
 #include "app/stage_window.h"
 #include "app/window_icon.h"
 #include "core/game_controller.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     qInstallMessageHandler(onQtMessage);
-    QApplication application(argc, argv);
+    app::GameApplication application(argc, argv);
     applicationUp = true;
 
     // Declared so that they end in reverse: the window (whose clock drives the stage) first,
@@ -92,5 +92,5 @@ int main(int argc, char** argv) {
     app::StageWindow window(stage);
     app::setUpGameWindow(window);
     window.show();
-    return QApplication::exec();
+    return app::GameApplication::exec();
 }

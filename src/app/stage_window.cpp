@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/desktop_outside.h"
+#include "app/input_gate.h"
 #include "render/painter.h"
 
 namespace app {
@@ -26,8 +27,8 @@ constexpr int kTitleBarAllowance = 40;
 }  // namespace
 
 // A window onto the stage laid above an overlay, over one object of the stage. It paints what
-// the game's window paints there and hands the finger to the game's window, as if the overlay
-// had a hole.
+// the game's window paints there, as if the overlay had a hole. The presses in it never reach
+// it: the application's input gate hands each to its object first (keptAboveAt).
 class StageWindow::Peephole : public QWidget {
   public:
     Peephole(StageWindow& game, OverlayWindow& over, std::string path);
@@ -39,16 +40,6 @@ class StageWindow::Peephole : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         game_.paintStage(painter, *this, inGame(), event->region().translated(inGame()));
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) game_.fingerDown(event->position() + inGame());
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) game_.fingerUp(event->position() + inGame());
-    }
-    bool event(QEvent* event) override {
-        if (game_.touch(event, inGame())) return true;
-        return QWidget::event(event);
     }
 
   private:
@@ -126,7 +117,6 @@ class StageWindow::OverlayWindow : public QWidget {
 StageWindow::Peephole::Peephole(StageWindow& game, OverlayWindow& over, std::string path)
     : QWidget(&over), game_(game), over_(over), path_(std::move(path)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_AcceptTouchEvents);
     hide();
 }
 
@@ -156,9 +146,11 @@ StageWindow::StageWindow(stage::Stage& stage, QWidget* parent) : QWidget(parent)
 
     // The desktop's web views are laid over this window's stage.
     if (auto* outside = dynamic_cast<DesktopOutside*>(&stage_.webViews())) outside->setHost(this);
+    inputGate().watch(this);
 }
 
 StageWindow::~StageWindow() {
+    inputGate().unwatch(this);
     if (auto* outside = dynamic_cast<DesktopOutside*>(&stage_.webViews()))
         outside->setHost(nullptr);
     // The overlays' windows go while this one is still whole: their peepholes call on it, and
@@ -313,6 +305,30 @@ void StageWindow::placePeepholes() {
             p->raise();
         }
     }
+}
+
+std::optional<std::string> StageWindow::keptAboveAt(QPointF global) const {
+    for (const Overlay& o : overlays_) {
+        if (!o.window || !o.window->isVisible()) continue;
+        for (const auto& peephole : o.window->peepholes()) {
+            if (!peephole || !peephole->isVisible()) continue;
+            const QRectF tile(peephole->mapToGlobal(QPoint(0, 0)), peephole->size());
+            if (tile.contains(global)) return peephole->path();
+        }
+    }
+    return std::nullopt;
+}
+
+void StageWindow::tapKeptAbove(const std::string& path) {
+    const stage::Node* node = stage_.find(path);
+    const auto bounds = node && node->showing() ? stage::stageBounds(*node) : std::nullopt;
+    if (!bounds) return;
+    // At the object's middle: the tile is its box rounded out to whole pixels, and a press on
+    // the tile's outer edge would land just beside it.
+    const stage::Point middle{bounds->x + bounds->w / 2, bounds->y + bounds->h / 2};
+    stage_.pressAt(middle);
+    stage_.releaseAt(middle);
+    scheduleTick();
 }
 
 void StageWindow::fingerDown(QPointF widgetPoint) {

@@ -41,6 +41,11 @@ class StageWindow : public QWidget {
     // An object of the stage (a path from the screen's root) that shows, and takes the finger,
     // above every overlay while it is there: the game's own control over a web view.
     void keepAboveOverlays(std::string path);
+    // The kept-above object whose tile over an overlay holds `global` (screen pixels), if one
+    // shows there now. The application's input gate asks, for every press the process hears.
+    std::optional<std::string> keptAboveAt(QPointF global) const;
+    // A whole tap on the kept-above object at `path`, there and then.
+    void tapKeptAbove(const std::string& path);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

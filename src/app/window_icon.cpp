@@ -1,10 +1,7 @@
 #include "app/window_icon.h"
 
-#include <QKeySequence>
-#include <QList>
 #include <QPainter>
 #include <QPixmap>
-#include <QShortcut>
 #include <QString>
 #include <QWidget>
 
@@ -12,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/input_gate.h"
 #include "figures/figures.h"
 #include "render/painter.h"
 #include "stage/node.h"
@@ -45,14 +43,9 @@ QIcon gameIcon() {
 void setUpGameWindow(QWidget& window) {
     window.setWindowTitle(QStringLiteral("Crease Cricket"));
     window.setWindowIcon(gameIcon());
-    // A platform that names no quit key of its own (Windows, Qt's offscreen platform) gets the
-    // Linux desktops' one. The shortcut holds while the ad bar's window over the game's has
-    // the keyboard too: that window is a tool window of the game's.
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
-    if (keys.isEmpty()) keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    auto* quit = new QShortcut(&window);
-    quit->setKeys(keys);
-    QObject::connect(quit, &QShortcut::activated, &window, &QWidget::close);
+    // Whichever window of the game's has the keyboard (the ad bar's, say), and whatever holds
+    // the keys there (a drag the page started), the quit keys close this one.
+    inputGate().quitWith(&window);
 }
 
 }  // namespace app

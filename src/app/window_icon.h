@@ -27,8 +27,8 @@ QImage paintIcon(const stage::Node& art, int size);
 // round badge without its play tab.
 QIcon gameIcon();
 
-// Gives `window` the game's title and icon, and makes the platform's quit shortcut (Ctrl+Q on
-// Linux desktops) close it as its close box does.
+// Gives `window` the game's title and icon, and makes the platform's quit keys (Ctrl+Q on Linux
+// desktops) close it as its close box does.
 void setUpGameWindow(QWidget& window);
 
 }  // namespace app

@@ -191,14 +191,27 @@ TEST_F(RealAdBar, APageThatAsksBeforeItIsLeftStillCloses) {
 }
 
 // Whatever the page holds open over itself, the game's close control takes the player's first
-// tap, delivered as the window system delivers it: beside the pop-up or under it, the pop-up
-// opened before the control came up or after.
+// tap, delivered as the window system delivers it: to the window that lies topmost there (the
+// pop-up's own where it covers the control, whether or not it holds the pointer), or to the
+// widget inside it that the press lands on; beside the pop-up or under it, the pop-up opened
+// before the control came up or after.
+enum class Opens {
+    ByTap,       // a left click on the page
+    ByMenuTap,   // a right click on the page
+    ByTypingIn,  // a tap on the input along the page's top, then Down twice: its suggestions
+};
+
+enum class Lands {
+    Beside,           // the pop-up lies elsewhere
+    OnThePopUp,       // the pop-up lies over the control and its window takes the press
+    InsideThePopUp,   // the same, the press going straight to the widget inside it
+};
+
 struct PopUpCase {
     const char* name;
     const char* page;
-    Qt::MouseButton opensWith;
-    // The pop-up lies over the control, as a long list or a menu near the page's top does.
-    bool overTheControl;
+    Opens opens;
+    Lands lands;
     // The control came up while the pop-up was open.
     bool controlAfter;
 };
@@ -213,31 +226,73 @@ const char kListOfChoices[] =
 const char kPlainPage[] =
     "<html><body style='margin:0'><p style='height:800px'>win</p></body></html>";
 
+const QByteArray kSuggestions = testing_app::inputWithSuggestions();
+
 const PopUpCase kPopUps[] = {
-    {"ListOfChoices", kListOfChoices, Qt::LeftButton, false, false},
-    {"Menu", kPlainPage, Qt::RightButton, false, false},
-    {"ListOfChoicesOverTheControl", kListOfChoices, Qt::LeftButton, true, false},
-    {"ListOfChoicesOverTheControlThatCameUpAfter", kListOfChoices, Qt::LeftButton, true, true},
-    {"MenuOverTheControl", kPlainPage, Qt::RightButton, true, false},
-    {"MenuOverTheControlThatCameUpAfter", kPlainPage, Qt::RightButton, true, true},
+    {"ListOfChoices", kListOfChoices, Opens::ByTap, Lands::Beside, false},
+    {"Menu", kPlainPage, Opens::ByMenuTap, Lands::Beside, false},
+    {"ListOfChoicesOverTheControl", kListOfChoices, Opens::ByTap, Lands::OnThePopUp, false},
+    {"ListOfChoicesOverTheControlThatCameUpAfter", kListOfChoices, Opens::ByTap,
+     Lands::OnThePopUp, true},
+    {"MenuOverTheControl", kPlainPage, Opens::ByMenuTap, Lands::OnThePopUp, false},
+    {"MenuOverTheControlThatCameUpAfter", kPlainPage, Opens::ByMenuTap, Lands::OnThePopUp, true},
+    {"SuggestionsOverTheControl", kSuggestions.constData(), Opens::ByTypingIn, Lands::OnThePopUp,
+     false},
+    {"ListOfChoicesOverTheControlPressedInside", kListOfChoices, Opens::ByTap,
+     Lands::InsideThePopUp, false},
+    {"SuggestionsOverTheControlPressedInside", kSuggestions.constData(), Opens::ByTypingIn,
+     Lands::InsideThePopUp, false},
 };
 
 struct PageWithAPopUp : testing_app::RealAdBar, ::testing::WithParamInterface<PopUpCase> {
-    // Taps the page until its pop-up holds the pointer.
-    bool openPopUp(Qt::MouseButton button) {
+    // The page's pop-up that shows now: the one that holds the pointer, or a window of the
+    // view's own that does not (the suggestions under an input).
+    QWidget* popUp() {
+        if (QWidget* active = QApplication::activePopupWidget()) return active;
+        if (!widget()) return nullptr;
+        for (QWidget* w : widget()->findChildren<QWidget*>()) {
+            if (w->isWindow() && w->isVisible()) return w;
+        }
+        return nullptr;
+    }
+    // Taps (and types in) the page until its pop-up shows.
+    bool openPopUp(Opens opens) {
         return waitFor([&] {
-            QTest::mouseClick(surface(), button, {}, QPoint(240, 400));
+            if (opens == Opens::ByTypingIn) {
+                QTest::mouseClick(surface(), Qt::LeftButton, {}, QPoint(60, 12));
+                QTest::qWait(100);
+                QTest::keyClick(surface(), Qt::Key_Down);
+                QTest::keyClick(surface(), Qt::Key_Down);
+            } else {
+                QTest::mouseClick(surface(), opens == Opens::ByMenuTap ? Qt::RightButton
+                                                                       : Qt::LeftButton,
+                                  {}, QPoint(240, 400));
+            }
             QTest::qWait(200);
-            return QApplication::activePopupWidget() != nullptr;
+            return popUp() != nullptr;
         });
     }
     // Lays the open pop-up over the middle of `control`.
-    static bool coverWithThePopUp(QWidget* control) {
-        QWidget* popUp = QApplication::activePopupWidget();
-        if (!popUp) return false;
+    bool coverWithThePopUp(QWidget* control) {
+        QWidget* shown = popUp();
+        if (!shown) return false;
         const QPoint middle = control->mapToGlobal(control->rect().center());
-        popUp->setGeometry(QRect(middle - QPoint(120, 120), QSize(240, 240)));
-        return waitFor([&] { return popUp->geometry().contains(middle); }, 2000);
+        shown->setGeometry(QRect(middle - QPoint(120, 120), QSize(240, 240)));
+        return waitFor([&] { return shown->geometry().contains(middle); }, 2000);
+    }
+    // A click at the middle of `control`, as the window system would deliver it there.
+    void clickAt(QWidget* control, Lands lands) {
+        const QPoint middle = control->mapToGlobal(control->rect().center());
+        QWidget* shown = popUp();
+        if (lands == Lands::Beside || !shown) {
+            testing_app::clickThroughTheWindow(control);
+        } else if (lands == Lands::OnThePopUp) {
+            QTest::mouseClick(shown->windowHandle(), Qt::LeftButton, {}, shown->mapFromGlobal(middle));
+        } else {
+            QWidget* inside = shown->childAt(shown->mapFromGlobal(middle));
+            if (!inside) inside = shown;
+            QTest::mouseClick(inside, Qt::LeftButton, {}, inside->mapFromGlobal(middle));
+        }
     }
 };
 
@@ -247,21 +302,43 @@ TEST_P(PageWithAPopUp, TheGamesCloseControlTakesTheFirstTap) {
     ASSERT_TRUE(show("/page.html"));
     QWidget* close = c.controlAfter ? nullptr : gamesCloseControl();
     ASSERT_TRUE(c.controlAfter || close);
-    ASSERT_TRUE(openPopUp(c.opensWith)) << "the page's pop-up never opened";
+    ASSERT_TRUE(openPopUp(c.opens)) << "the page's pop-up never opened";
     if (c.controlAfter) close = gamesCloseControl();
     ASSERT_NE(close, nullptr);
-    if (c.overTheControl) {
+    if (c.lands != Lands::Beside) {
         ASSERT_TRUE(coverWithThePopUp(close));
     }
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(popUp(), nullptr);
 
-    testing_app::clickThroughTheWindow(close);
+    clickAt(close, c.lands);
     EXPECT_TRUE(view()->disposed()) << "at the first tap";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // Nothing the press could have picked in the pop-up sends the page anywhere.
+    QTest::qWait(300);
+    EXPECT_EQ(links.opened, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageWithAPopUp, ::testing::ValuesIn(kPopUps),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A press on the control that slides off over the page before it lifts has closed the bar at
+// the press: nothing of it is left for the page.
+TEST_F(RealAdBar, APressOnTheControlClosesTheBarAtThePress) {
+    server.pages["/page.html"] = testing_app::kPageThatTellsOfALift;
+    ASSERT_TRUE(show("/page.html"));
+    QWidget* close = gamesCloseControl();
+    ASSERT_NE(close, nullptr);
+    // The bar's window goes with the bar: the finger lifts over whatever lies there then.
+    const QPointer<QWindow> over = close->window()->windowHandle();
+    const auto lying = [&] { return over ? over.data() : window.windowHandle(); };
+    QTest::mousePress(lying(), Qt::LeftButton, {},
+                      close->mapTo(close->window(), close->rect().center()));
+    EXPECT_TRUE(view()->disposed()) << "at the press";
+    QTest::mouseMove(lying(), QPoint(240, 400));
+    QTest::mouseRelease(lying(), Qt::LeftButton, {}, QPoint(240, 400));
+    QTest::qWait(200);
+    EXPECT_NE(title(), "lifted");
+}
 
 // The page opens its list on the player's tap; long after, it tries the store every 100 ms. The
 // player's tap on the control where the list covers it closes the bar and opens nothing: it is
@@ -272,7 +349,7 @@ TEST_F(PageWithAPopUp, ATapOnTheControlOverAListIsNoTapOnThePage) {
     ASSERT_TRUE(show("/page.html"));
     QWidget* close = gamesCloseControl();
     ASSERT_NE(close, nullptr);
-    ASSERT_TRUE(openPopUp(Qt::LeftButton));
+    ASSERT_TRUE(openPopUp(Opens::ByTap));
     ASSERT_TRUE(coverWithThePopUp(close));
     ASSERT_TRUE(waitFor([&] { return title() == "storming"; }, 10000));
     QTest::qWait(300);

@@ -170,6 +170,23 @@ inline QByteArray listThatTriesTheStoreLater(const QByteArray& listStyle,
            "  }, 100); }, 5500); }, {once: true});</script></body></html>";
 }
 
+// An input along the page's top with thirty suggestions; a suggestion picked sends the page to
+// the store, as long as the tap that opened them is within its grace.
+inline QByteArray inputWithSuggestions() {
+    QByteArray html =
+        "<html><body style='margin:0'><input list='dl' id='pick' autocomplete='off'"
+        " style='position:absolute;left:0;top:0;width:480px;height:24px;box-sizing:border-box'"
+        " oninput=\"location.href = 'market://details?id=' + encodeURIComponent(this.value)\">"
+        "<datalist id='dl'>";
+    for (int i = 1; i <= 30; ++i) html += "<option value='prize " + QByteArray::number(i) + "'>";
+    return html + "</datalist></body></html>";
+}
+
+// A page that says in its title when a finger lifts anywhere on it.
+inline constexpr char kPageThatTellsOfALift[] =
+    "<html><body style='margin:0;height:800px' onmouseup='document.title=\"lifted\"'>"
+    "</body></html>";
+
 // A click as the window system delivers it, to the window the widget lies in, rather than
 // straight to the widget: a pop-up that holds the pointer sees it first, as on the desktop.
 inline void clickThroughTheWindow(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "app/desktop_outside.h"
+#include "app/input_gate.h"
 #include "app/stage_window.h"
 #include "core/game_controller.h"
 #include "stage/stage.h"
@@ -31,7 +32,7 @@ void* volatile kept = nullptr;
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    app::GameApplication application(argc, argv);
     const char* fault = argc > 1 ? argv[1] : "";
 
     app::DesktopOutside outside;

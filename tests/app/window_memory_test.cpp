@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,31 @@ QByteArray creative() {
     return "HTTP/1.0 200 OK\r\nContent-Type: image/png\r\nCache-Control: max-age=86400\r\n"
            "Content-Length: " +
            QByteArray::number(bytes.size()) + "\r\nConnection: close\r\n\r\n" + bytes;
+}
+
+// The measure itself: memory the game takes and holds moves what it holds by about its size,
+// and the figure comes back once that memory is let go. It is taken in blocks the allocator
+// keeps in its own heap, as most of a leak would be, not in one mapping of its own.
+TEST(WindowMemoryMeasure, FollowsWhatTheGameHolds) {
+    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kBlocks = 1024;  // 64 MB
+    constexpr long kHeldKb = kBlock * kBlocks / 1024;
+    constexpr long kSlackKb = kHeldKb / 8;
+    const long before = measure().gameKb;
+    std::vector<char*> held;
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        char* block = static_cast<char*>(std::malloc(kBlock));
+        ASSERT_NE(block, nullptr);
+        std::memset(block, static_cast<int>(i), kBlock);  // resident, not merely reserved
+        held.push_back(block);
+    }
+    const long holding = measure().gameKb;
+    for (char* block : held) std::free(block);
+    const long after = measure().gameKb;
+    EXPECT_NEAR(holding - before, kHeldKb, kSlackKb)
+        << before / 1024 << " MB before, " << holding / 1024 << " MB holding 64 MB";
+    EXPECT_NEAR(after - before, 0, kSlackKb)
+        << before / 1024 << " MB before, " << after / 1024 << " MB after letting it go";
 }
 
 struct WindowMemory : testing_app::RealAdBar {};

@@ -271,6 +271,12 @@ TEST_F(MatchScreen, EachRunningTotalIsCaptionedWithWhatItCounts) {
         EXPECT_GE(label.box().x, 0);
         EXPECT_LE(total.box().right(), 480);
     }
+    // The row spans the stage: the last total ends as far from the right edge as the first
+    // caption starts from the left.
+    const auto& firstCaption = *root->children()[paintIndex(totals[0].first) - 1];
+    const auto& lastTotal = static_cast<const stage::Text&>(at(std::end(totals)[-1].first));
+    EXPECT_NEAR(480 - lastTotal.box().right(),
+                static_cast<const stage::Text&>(firstCaption).box().x, 0.01);
 }
 
 // --- the flights ---------------------------------------------------------------------------------------

@@ -76,6 +76,11 @@ const TapCase kTapCases[] = {
     {"TripleClickIsOneTap",
      {press(0), press(300), press(600), moves(650, kStore, kStore),
       moves(700, kStore, std::nullopt)}},
+    // A page that follows its store link at every click: the gesture goes on from its last
+    // press, not its first, so the third press (600 ms after the first) is still the same tap.
+    {"TripleClickOnALinkFollowedAtEveryClick",
+     {press(0), moves(100, kStore, kStore), press(300), press(600),
+      moves(650, kStore, std::nullopt)}},
     {"TwoTapsAMomentApart",
      {press(0), moves(60, kStore, kStore), press(700), moves(760, kStore, kStore)}},
     {"TwoTapsAPlaceApart",

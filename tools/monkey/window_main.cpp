@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/desktop_outside.h"
+#include "app/input_gate.h"
 #include "app/stage_window.h"
 #include "ball/elements.h"
 #include "core/game_controller.h"
@@ -317,7 +318,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!headlessOutside) app::prepareWebEngine();
-    QApplication application(argc, argv);
+    app::GameApplication application(argc, argv);
 
     std::unique_ptr<app::DesktopOutside> outside;
     std::unique_ptr<stage::Stage> stage;

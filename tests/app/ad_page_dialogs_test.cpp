@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPoint>
+#include <QPointingDevice>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -338,6 +339,37 @@ TEST_F(RealAdBar, APressOnTheControlClosesTheBarAtThePress) {
     QTest::mouseRelease(lying(), Qt::LeftButton, {}, QPoint(240, 400));
     QTest::qWait(200);
     EXPECT_NE(title(), "lifted");
+}
+
+// A finger does as the mouse does: on the page it is the page's, on the control it closes the
+// bar as it lands, and nothing of it reaches the page.
+TEST_F(RealAdBar, AFingerOnTheControlClosesTheBarAsItLands) {
+    server.pages["/page.html"] =
+        "<html><body style='margin:0;height:800px'><script>var n = 0;"
+        " document.addEventListener('touchstart', function () { document.title = 'touched ' + ++n; });"
+        " document.addEventListener('touchend', function () { document.title += ' lifted'; });"
+        "</script></body></html>";
+    ASSERT_TRUE(show("/page.html"));
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    QWidget* close = gamesCloseControl();
+    ASSERT_NE(close, nullptr);
+    QWidget* over = close->window();
+    const QPoint page(240, 400);
+    ASSERT_TRUE(waitFor([&] {
+        QTest::touchEvent(over, finger).press(0, page, over);
+        QTest::touchEvent(over, finger).release(0, page, over);
+        QTest::qWait(200);
+        return title().starts_with("touched");
+    })) << "the page never heard the finger";
+    const std::string before = title();
+
+    const QPoint control = close->mapTo(over, close->rect().center());
+    QTest::touchEvent(over, finger).press(0, control, over);
+    EXPECT_TRUE(view()->disposed()) << "as the finger landed";
+    QTest::touchEvent(window.windowHandle(), finger).move(0, page);
+    QTest::touchEvent(window.windowHandle(), finger).release(0, page);
+    QTest::qWait(200);
+    EXPECT_EQ(title(), widget() ? before : std::string()) << "the page heard the finger";
 }
 
 // The page opens its list on the player's tap; long after, it tries the store every 100 ms. The

@@ -83,7 +83,7 @@ struct FrameTime {
     double cpuMs = 0;         // the same in CPU time of every thread of the process
     double advanceCpuMs = 0;  // the stage's advance in CPU time
     double inputCpuMs = 0;    // the player's input handled just before this frame (a press, a tap)
-    double systemMs = 0;      // the kernel's share of the frame's CPU, input and advance included
+    double systemMs = 0;      // the kernel's share of the frame's CPU, the advance included
     long switches = 0;        // the process's context switches in the frame, of every thread
     double painted = 0;       // the share of the stage's pixels the paint covered
     double medianWallMs = 0;  // played several times: the median run's wallMs (wallMs the slowest)

@@ -13,12 +13,18 @@
 // shows too), its median run beside it; the CPU is that of every thread of the process, the
 // pool's painting included, per frame and per ball, and the table says how many cores the
 // process may run on.
+//
+// A frame is either the canvas's sync and the paint of what it returned (the ball table), or the
+// window's own frame (the match table, match_table.h): the tick's render::syncWindow, then the
+// paint Qt makes of what it asked for, render::paintStage with its second sync, clipped as Qt
+// clips it, at the window's pixel ratio.
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +38,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "moments.h"
@@ -43,7 +50,7 @@ namespace bench {
 
 // Where a frame falls in a ball, by what it brings.
 enum class Moment {
-    Still,         // the 5 s before the press
+    Still,         // the wait before the press
     Press,         // the first frame after the press: the pre-ball panel goes, the ball sets off
     Flight,        // the ball on its way, before the outcome
     Shot,          // the first frame after a shot button's tap
@@ -70,13 +77,18 @@ struct FrameTime {
                          // or in brackets how long after the last change that was named
     bool named = false;  // something named came or went in this frame
     double advanceMs = 0;
-    double wallMs = 0;        // the sync and the paint of what it returned
-    double syncMs = 0;        // of which the sync
+    double wallMs = 0;        // the sync and the paint of what it returned (the window's frame:
+                              // both syncs and the paint between them)
+    double syncMs = 0;        // of which the (first) sync
     double cpuMs = 0;         // the same in CPU time of every thread of the process
     double advanceCpuMs = 0;  // the stage's advance in CPU time
+    double inputCpuMs = 0;    // the player's input handled just before this frame (a press, a tap)
+    double systemMs = 0;      // the kernel's share of the frame's CPU, the advance included
+    long switches = 0;        // the process's context switches in the frame, of every thread
     double painted = 0;       // the share of the stage's pixels the paint covered
     double medianWallMs = 0;  // played several times: the median run's wallMs (wallMs the slowest)
     double keptMB = 0;        // what the canvas keeps after the sync
+    double ownMB = 0;         // at a whole match's last frame: what the process holds of its own
 };
 
 // How many cores this process may run on (what `taskset` left it).
@@ -93,8 +105,20 @@ struct CycleOptions {
     unsigned seed = 2027;
     int stillFrames = 5 * stage::kFramesPerSecond;
     int cardFrames = 45;  // how long a card stays before the player taps it away
+    // Each frame as the window runs it, two syncs and Qt's clip, at the window's pixel ratio
+    // (the device's width over the stage's); otherwise one sync and the paint of what it returned,
+    // at a ratio of 1.
+    bool asTheWindow = false;
+    bool leaveAll = false;  // the player leaves every ball alone
+    // The match table's frames come at the display's own 30 a second, as the window's clock
+    // brings them, each waiting for its time; otherwise one after another at once.
+    bool realTime = false;
     // Called after every sync of the canvas, the untimed ones before the first ball included.
     std::function<void(const render::Canvas&)> afterSync;
+    // Called in every timed frame, after its first sync and before its paint, with the run (of
+    // acrossRuns), the ball and the frame from the press: where a test plants a slow frame.
+    std::function<void(int run, int ball, int fromPress)> inFrame;
+    int run = 0;  // which of acrossRuns' runs this is
 };
 
 namespace cycle {
@@ -119,8 +143,8 @@ constexpr std::array<const char*, 6> kShotButtons{"greenLeft_btn",   "orangeLeft
                                                   "redLeft_btn",     "greenRight_btn",
                                                   "orangeRight_btn", "redRight_btn"};
 // Every fourth ball is left alone; the others go through the six buttons in turn.
-inline const char* shotOf(int ball) {
-    if (ball % 4 == 0) return nullptr;
+inline const char* shotOf(int ball, bool leaveAll = false) {
+    if (leaveAll || ball % 4 == 0) return nullptr;
     return kShotButtons[static_cast<std::size_t>(ball - ball / 4 - 1) % kShotButtons.size()];
 }
 
@@ -134,6 +158,18 @@ inline double processCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The kernel's CPU time and the context switches of every thread of the process so far.
+struct Kernel {
+    double systemMs = 0;
+    long switches = 0;
+};
+inline Kernel kernelSoFar() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return {double(u.ru_stime.tv_sec) * 1e3 + double(u.ru_stime.tv_usec) / 1e3,
+            u.ru_nvcsw + u.ru_nivcsw};
 }
 
 inline double msSince(std::chrono::steady_clock::time_point start) {
@@ -163,35 +199,60 @@ inline std::string outcomeText(const stage::Stage& s) {
     return t ? t->text() : std::string();
 }
 
+// The placement of a window of `device` pixels: at the window's own pixel ratio when the table
+// runs its frames as the window does (a phone's 1080 x 1800 is a 480 x 800 window at 2.25).
+inline render::Placement placementOf(const CycleOptions& options) {
+    const double ratio = options.asTheWindow ? options.device.width() / stage::kStageWidth : 1.0;
+    return render::placeStage(options.device, ratio);
+}
+
 // One match on a canvas of its own, painted as the window paints.
 class Table {
   public:
     Table(const CycleOptions& options, unsigned seed)
-        : afterSync_(options.afterSync),
-          placement_(render::placeStage(options.device, 1.0)),
+        : options_(options),
+          placement_(placementOf(options)),
           run_(moments::reach({"ball-cycle", kMatch})),
           image_(options.device, QImage::Format_ARGB32_Premultiplied) {
         run_->play("seed " + std::to_string(seed) + "\n");
         image_.fill(Qt::black);
-        canvas_.place(placement_.origin, placement_.scale);
-        paint(sync());
+        if (options_.asTheWindow) {
+            // The window's first paint is of all of it, Qt's expose; it syncs as it paints.
+            const QRect window(0, 0, int(std::ceil(placement_.windowWidth() - 1e-9)),
+                               int(std::ceil(placement_.windowHeight() - 1e-9)));
+            show({QRegion(), window});
+        } else {
+            canvas_.place(placement_.origin, placement_.scale);
+            show(sync());
+        }
         for (const std::string& tap : kToFirstBall) {
             play(tap);
             for (int f = 0; f < stage::kFramesPerSecond; ++f) {
                 stage().advanceFrames(1);
-                paint(sync());
+                show(sync());
             }
         }
         play("expect visible start_btn");
+        inputCpuMs_ = 0;
         look();
     }
 
     stage::Stage& stage() { return run_->stage(); }
-    void play(const std::string& line) { run_->play(line + "\n"); }
+    // The player's input, handled between two frames as the window handles it; its CPU time
+    // goes to the next frame.
+    void play(const std::string& line) {
+        const double cpu = processCpuMs();
+        run_->play(line + "\n");
+        inputCpuMs_ += processCpuMs() - cpu;
+    }
 
     // One display frame as the window runs it.
-    FrameTime frame() {
+    FrameTime frame(int ball, int fromPress) {
         FrameTime f;
+        f.ball = ball;
+        f.fromPress = fromPress;
+        f.inputCpuMs = std::exchange(inputCpuMs_, 0.0);
+        const Kernel kernel = kernelSoFar();
         double cpu = processCpuMs();
         auto start = std::chrono::steady_clock::now();
         stage().advanceFrames(1);
@@ -201,27 +262,51 @@ class Table {
 
         cpu = processCpuMs();
         start = std::chrono::steady_clock::now();
-        const QRegion changed = canvas_.sync(stage().root());
+        const render::Changed changed = sync();
         f.syncMs = msSince(start);
-        if (afterSync_) afterSync_(canvas_);
-        if (!changed.isEmpty()) paint(changed);
+        if (options_.inFrame) options_.inFrame(options_.run, ball, fromPress);
+        show(changed);
         f.wallMs = msSince(start);
         f.cpuMs = processCpuMs() - cpu;
+        const Kernel after = kernelSoFar();
+        f.systemMs = after.systemMs - kernel.systemMs;
+        f.switches = after.switches - kernel.switches;
         f.keptMB = double(canvas_.kept().bytes) / (1 << 20);
-        f.painted = pixels(changed) / pixels(placement_.stageRect());
+        f.painted = pixels(changed.device) / pixels(placement_.stageRect());
         return f;
     }
 
   private:
-    QRegion sync() {
-        const QRegion changed = canvas_.sync(stage().root());
-        if (afterSync_) afterSync_(canvas_);
+    // The frame's sync: the canvas's own, or the window's tick's, which also says what the
+    // window asks Qt to paint.
+    render::Changed sync() {
+        render::Changed changed;
+        if (options_.asTheWindow)
+            changed = render::syncWindow(canvas_, stage().root(), placement_);
+        else
+            changed.device = canvas_.sync(stage().root());
+        if (options_.afterSync) options_.afterSync(canvas_);
         return changed;
     }
 
-    void paint(const QRegion& device) {
-        QPainter painter(&image_);
-        render::paintWindow(painter, canvas_, placement_, render::windowRegion(device, placement_));
+    // The paint of what the sync returned. The window's is Qt's paint of what it asked for:
+    // clipped as Qt clips it, the stage synced again inside it, and what that paint missed
+    // asked for and painted in turn.
+    void show(const render::Changed& changed) {
+        if (!options_.asTheWindow) {
+            if (changed.device.isEmpty()) return;
+            QPainter painter(&image_);
+            render::paintWindow(painter, canvas_, placement_,
+                                render::windowRegion(changed.device, placement_));
+            return;
+        }
+        QRegion asked = changed.window;
+        for (int round = 0; !asked.isEmpty() && round < 4; ++round) {
+            QPainter painter(&image_);
+            painter.setClipRegion(render::qtPaintClip(asked, placement_));
+            asked = render::paintStage(painter, canvas_, stage().root(), placement_, asked).missed;
+            if (options_.afterSync) options_.afterSync(canvas_);
+        }
     }
 
     // What came or went since the last look.
@@ -242,13 +327,93 @@ class Table {
         return changes;
     }
 
-    std::function<void(const render::Canvas&)> afterSync_;
+    CycleOptions options_;
     render::Placement placement_;
     std::unique_ptr<moments::GameRun> run_;
     render::Canvas canvas_;
     QImage image_;
+    double inputCpuMs_ = 0;
     std::array<bool, kWatched.size()> shown_{};
     std::string outcome_;
+};
+
+// One ball from the press: names each frame's moment and plays as the player does, a shot
+// once the buttons are live, a card tapped away after a moment.
+class Ball {
+  public:
+    Ball(const CycleOptions& options, int ball)
+        : cardFrames_(options.cardFrames),
+          shot_(shotOf(ball, options.leaveAll)),
+          shotDelay_(ball % 3),  // frames the player waits once the buttons are live
+          ball_(ball) {}
+
+    // The frame `f` (its `shows` as the table saw it) named; true once the ball is over: the
+    // badge back, or the match's summary up.
+    bool name(FrameTime& f) {
+        const int i = f.fromPress;
+        if (i == kLongest)
+            throw std::runtime_error("ball " + std::to_string(ball_) + " never ended");
+        const bool badge = f.shows.find("start_btn shows") != std::string::npos;
+        summary_ = summary_ || f.shows.find("matchsummary_mc shows") != std::string::npos;
+        const bool card = cardGoes_ || (f.shows.find("out_mc") != std::string::npos ||
+                                        f.shows.find("partnership_mc") != std::string::npos ||
+                                        f.shows.find("celebration_mc") != std::string::npos);
+        if (f.shows.find("outcome_txt") != std::string::npos) outcome_ = true;
+        f.moment = summary_                                           ? Moment::MatchEnds
+                   : over_                                            ? Moment::Still
+                   : i == 0                                           ? Moment::Press
+                   : badge                                            ? Moment::BadgeReturns
+                   : card                                             ? Moment::Card
+                   : f.shows.find("outcome_txt") != std::string::npos ? Moment::Outcome
+                   : tapped_                                          ? Moment::Shot
+                   : outcome_                                         ? Moment::AfterOutcome
+                                                                      : Moment::Flight;
+        if (tapped_)
+            f.shows = "tap of " + std::string(shot_) + (f.shows.empty() ? "" : ", " + f.shows);
+        if (cardGoes_) f.shows = "card tapped" + (f.shows.empty() ? "" : ", " + f.shows);
+        tapped_ = cardGoes_ = false;
+        f.named = !f.shows.empty();
+        if (f.named) {
+            lastNamed_ = i;
+            lastWhat_ = f.shows;
+        } else {
+            f.shows = "(" + std::to_string(i - lastNamed_) + " frame(s) after: " + lastWhat_ + ")";
+        }
+        over_ = over_ || badge || summary_;
+        return over_;
+    }
+
+    bool summary() const { return summary_; }
+
+    // What the player does after a frame: the shot, or a tap on a card that has stayed a while.
+    void play(Table& t) {
+        if (over_) return;
+        if (shot_ && !shotPlayed_ && tappable(t.stage(), shot_) && live_++ >= shotDelay_) {
+            t.play(std::string("tap ") + shot_);
+            shotPlayed_ = tapped_ = true;
+        }
+        for (const char* c : kCards) {
+            if (!tappable(t.stage(), c) || showing(t.stage(), "start_btn")) continue;
+            if (++cardUp_ >= cardFrames_) {
+                t.play(std::string("tap ") + c);
+                cardUp_ = 0;
+                cardGoes_ = true;
+            }
+            break;
+        }
+    }
+
+    static constexpr int kLongest = 60 * stage::kFramesPerSecond;
+
+  private:
+    int cardFrames_;
+    const char* shot_;
+    int shotDelay_;
+    int ball_;
+    int live_ = 0, cardUp_ = 0, lastNamed_ = 0;
+    std::string lastWhat_;
+    bool shotPlayed_ = false, outcome_ = false, tapped_ = false, cardGoes_ = false;
+    bool over_ = false, summary_ = false;
 };
 
 }  // namespace cycle
@@ -260,95 +425,47 @@ inline std::vector<FrameTime> playBalls(const CycleOptions& options) {
     std::vector<FrameTime> frames;
     std::unique_ptr<Table> table;
     unsigned matches = 0;
-    const int longest = 60 * stage::kFramesPerSecond;
     for (int ball = 0; ball < options.balls; ++ball) {
         if (!table) table = std::make_unique<Table>(options, options.seed + matches++);
         Table& t = *table;
-        for (int i = -options.stillFrames; i < 0; ++i) {
-            FrameTime f = t.frame();
-            f.ball = ball;
-            f.fromPress = i;
-            frames.push_back(std::move(f));
-        }
+        for (int i = -options.stillFrames; i < 0; ++i) frames.push_back(t.frame(ball, i));
         if (!showing(t.stage(), "start_btn"))
             throw std::runtime_error("ball " + std::to_string(ball) + ": no batsman badge");
         t.play("press start_btn");
 
-        const char* shot = shotOf(ball);
-        const int shotDelay = ball % 3;  // frames the player waits once the buttons are live
-        int live = 0, cardUp = 0, lastNamed = 0;
-        std::string lastWhat;
-        bool shotPlayed = false, outcome = false, tapped = false, cardGoes = false;
+        Ball b(options, ball);
         for (int i = 0;; ++i) {
-            if (i == longest)
-                throw std::runtime_error("ball " + std::to_string(ball) + " never ended");
-            FrameTime f = t.frame();
-            f.ball = ball;
-            f.fromPress = i;
-            const bool badge = f.shows.find("start_btn shows") != std::string::npos;
-            const bool summary = f.shows.find("matchsummary_mc shows") != std::string::npos;
-            const bool card = cardGoes || (f.shows.find("out_mc") != std::string::npos ||
-                                           f.shows.find("partnership_mc") != std::string::npos ||
-                                           f.shows.find("celebration_mc") != std::string::npos);
-            if (f.shows.find("outcome_txt") != std::string::npos) outcome = true;
-            f.moment = summary                                            ? Moment::MatchEnds
-                       : i == 0                                           ? Moment::Press
-                       : badge                                            ? Moment::BadgeReturns
-                       : card                                             ? Moment::Card
-                       : f.shows.find("outcome_txt") != std::string::npos ? Moment::Outcome
-                       : tapped                                           ? Moment::Shot
-                       : outcome                                          ? Moment::AfterOutcome
-                                                                          : Moment::Flight;
-            if (tapped)
-                f.shows = "tap of " + std::string(shot) + (f.shows.empty() ? "" : ", " + f.shows);
-            if (cardGoes) f.shows = "card tapped" + (f.shows.empty() ? "" : ", " + f.shows);
-            tapped = cardGoes = false;
-            f.named = !f.shows.empty();
-            if (f.named) {
-                lastNamed = i;
-                lastWhat = f.shows;
-            } else {
-                f.shows =
-                    "(" + std::to_string(i - lastNamed) + " frame(s) after: " + lastWhat + ")";
-            }
-            frames.push_back(std::move(f));
-            if (summary) {
-                table.reset();
-                break;
-            }
-            if (badge) break;
-
-            if (shot && !shotPlayed && tappable(t.stage(), shot) && live++ >= shotDelay) {
-                t.play(std::string("tap ") + shot);
-                shotPlayed = tapped = true;
-            }
-            for (const char* c : kCards) {
-                if (!tappable(t.stage(), c) || showing(t.stage(), "start_btn")) continue;
-                if (++cardUp >= options.cardFrames) {
-                    t.play(std::string("tap ") + c);
-                    cardUp = 0;
-                    cardGoes = true;
-                }
-                break;
-            }
+            frames.push_back(t.frame(ball, i));
+            if (b.name(frames.back())) break;
+            b.play(t);
         }
+        if (b.summary()) table.reset();
     }
     return frames;
 }
 
-// The same balls played `runs` times. The balls and the canvas are the same from run to run;
-// each frame keeps its slowest run, whose spikes a phone meets, and the median of its runs in
-// medianWallMs. The CPU figures are the median run's.
-inline std::vector<FrameTime> acrossRuns(const CycleOptions& options, int runs) {
-    std::vector<std::vector<FrameTime>> all{playBalls(options)};
+// The same balls played `runs` times, by `play` (playBalls, or playMatch of match_table.h).
+// The balls and the canvas are the same from run to run; each frame keeps its slowest run, whose
+// spikes a phone meets, and the median of its runs in medianWallMs. The CPU figures are the
+// median run's.
+using Play = std::vector<FrameTime> (*)(const CycleOptions&);
+inline std::vector<FrameTime> acrossRuns(const CycleOptions& options, int runs,
+                                         Play play = playBalls) {
+    const auto playRun = [&](int r) {
+        CycleOptions o = options;
+        o.run = r;
+        return play(o);
+    };
+    std::vector<std::vector<FrameTime>> all{playRun(0)};
     for (int r = 1; r < runs; ++r) {
-        all.push_back(playBalls(options));
+        all.push_back(playRun(r));
         const std::vector<FrameTime>& first = all.front();
         const std::vector<FrameTime>& again = all.back();
         bool same = again.size() == first.size();
         for (std::size_t i = 0; same && i < first.size(); ++i)
             same = again[i].moment == first[i].moment && again[i].fromPress == first[i].fromPress;
-        if (!same) throw std::runtime_error("the balls played differently from one run to the next");
+        if (!same)
+            throw std::runtime_error("the balls played differently from one run to the next");
     }
     std::vector<FrameTime> out = all.front();
     std::vector<const FrameTime*> byWall(all.size());
@@ -361,6 +478,9 @@ inline std::vector<FrameTime> acrossRuns(const CycleOptions& options, int runs) 
         out[i].medianWallMs = median.wallMs;
         out[i].cpuMs = median.cpuMs;
         out[i].advanceCpuMs = median.advanceCpuMs;
+        out[i].inputCpuMs = median.inputCpuMs;
+        out[i].systemMs = median.systemMs;
+        out[i].switches = median.switches;
     }
     return out;
 }

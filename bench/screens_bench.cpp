@@ -31,6 +31,14 @@
 // and counts each frame at its slowest run, its median run beside it). Run it pinned, as a
 // phone runs: `taskset -c 0-3` for four cores, `taskset -c 0` for one; the table says how many
 // cores it had, and gives the CPU of every thread per frame and per ball.
+//
+// `bench_screens --match-table` plays a whole match at the window's pace, every frame the
+// window's own with both its syncs (see match_table.h), and prints a row for each ball's cycle
+// (its CPU, its share of a core, the kernel's part, the worst frame) and then the ball table's
+// summary of its frames (`--match-table=1080x1800` for one size; `--balls=N` stops after N
+// balls, `--leave-all` leaves every ball alone, `--real-time` brings the frames at 30 a second
+// as the window's clock does, a whole match taking its four minutes and more, rather than one
+// after another at once; `--repeat=N`, `--seed=N` and `--ball-log` as above).
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +56,7 @@
 #include <vector>
 
 #include "ball_cycle.h"
+#include "match_table.h"
 #include "moments.h"
 #include "render/painter.h"
 #include "run_benchmarks.h"
@@ -163,7 +172,8 @@ void unseenChange(benchmark::State& state, const moments::Moment& moment, Resolu
     }
 }
 
-bench::CycleOptions gCycle;  // the balls BallCycle and --ball-table play
+bench::CycleOptions gCycle;  // the balls BallCycle, --ball-table and --match-table play
+bool gBallsGiven = false;    // --balls= was given: --match-table stops after that many
 bool gLog = false;           // --ball-table prints every frame that brought something too
 int gRepeat = 1;             // --ball-table counts each frame at its slowest of this many runs
 
@@ -226,10 +236,24 @@ void registerAll() {
     }
 }
 
+// The sizes a table's option asks for: both with no value, else the one named.
+std::vector<Resolution> sizesOf(const char* option, const char* value) {
+    if (!value) return {std::begin(kResolutions), std::end(kResolutions)};
+    for (const Resolution res : kResolutions) {
+        if (std::strcmp(value, res.name) == 0) return {res};
+    }
+    std::fprintf(stderr, "%s= takes 480x800 or 1080x1800\n", option);
+    std::exit(2);
+}
+
+struct Tables {
+    std::vector<Resolution> ball, match;  // the sizes each table is printed at
+};
+
 // Takes this program's own options out of argv, leaving the benchmark library's. Returns the
-// sizes --ball-table asks for, none when it is not there.
-std::vector<Resolution> ownOptions(int& argc, char** argv) {
-    std::vector<Resolution> table;
+// sizes --ball-table and --match-table ask for, none when they are not there.
+Tables ownOptions(int& argc, char** argv) {
+    Tables tables;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
@@ -239,28 +263,62 @@ std::vector<Resolution> ownOptions(int& argc, char** argv) {
         };
         if (const char* v = value("--balls=")) {
             gCycle.balls = std::max(1, std::atoi(v));
+            gBallsGiven = true;
         } else if (const char* v = value("--seed=")) {
             gCycle.seed = unsigned(std::strtoul(v, nullptr, 10));
         } else if (const char* v = value("--repeat=")) {
             gRepeat = std::max(1, std::atoi(v));
         } else if (std::strcmp(a, "--ball-log") == 0) {
             gLog = true;
+        } else if (std::strcmp(a, "--leave-all") == 0) {
+            gCycle.leaveAll = true;
+        } else if (std::strcmp(a, "--real-time") == 0) {
+            gCycle.realTime = true;
         } else if (std::strcmp(a, "--ball-table") == 0) {
-            table.assign(std::begin(kResolutions), std::end(kResolutions));
+            tables.ball = sizesOf("--ball-table", nullptr);
         } else if (const char* v = value("--ball-table=")) {
-            for (const Resolution res : kResolutions) {
-                if (std::strcmp(v, res.name) == 0) table.push_back(res);
-            }
-            if (table.empty()) {
-                std::fprintf(stderr, "--ball-table= takes 480x800 or 1080x1800\n");
-                std::exit(2);
-            }
+            tables.ball = sizesOf("--ball-table", v);
+        } else if (std::strcmp(a, "--match-table") == 0) {
+            tables.match = sizesOf("--match-table", nullptr);
+        } else if (const char* v = value("--match-table=")) {
+            tables.match = sizesOf("--match-table", v);
         } else {
             argv[kept++] = argv[i];
         }
     }
     argc = kept;
-    return table;
+    return tables;
+}
+
+std::string titleOf(const char* what, Resolution res, const bench::CycleOptions& options) {
+    return std::string(what) + " at " + res.name + ", seed " + std::to_string(options.seed) +
+           (gRepeat > 1 ? ", each frame the slowest of " + std::to_string(gRepeat) + " runs"
+                        : std::string());
+}
+
+void printTables(const Tables& tables) {
+    for (const Resolution res : tables.ball) {
+        bench::CycleOptions options = gCycle;
+        options.device = deviceOf(res);
+        const std::vector<bench::FrameTime> frames = bench::acrossRuns(options, gRepeat);
+        if (gLog) bench::printLog(stdout, frames);
+        bench::printTable(stdout, titleOf("ball cycle", res, options).c_str(), frames);
+    }
+    for (const Resolution res : tables.match) {
+        bench::CycleOptions options = gCycle;
+        options.device = deviceOf(res);
+        options.balls = gBallsGiven ? gCycle.balls : 0;
+        const std::vector<bench::FrameTime> frames =
+            bench::acrossRuns(options, gRepeat, bench::playMatch);
+        const std::string title =
+            titleOf(options.realTime ? "a whole match, as the window plays it in real time,"
+                                     : "a whole match, as the window plays it,",
+                    res, options);
+        std::printf("\n%s\n", title.c_str());
+        if (gLog) bench::printLog(stdout, frames);
+        bench::printBallRows(stdout, frames);
+        bench::printTable(stdout, title.c_str(), frames);
+    }
 }
 
 }  // namespace
@@ -268,21 +326,10 @@ std::vector<Resolution> ownOptions(int& argc, char** argv) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const std::vector<Resolution> table = ownOptions(argc, argv);
-    if (!table.empty()) {
+    const Tables tables = ownOptions(argc, argv);
+    if (!tables.ball.empty() || !tables.match.empty()) {
         try {
-            for (const Resolution res : table) {
-                bench::CycleOptions options = gCycle;
-                options.device = deviceOf(res);
-                const std::string title = std::string("ball cycle at ") + res.name + ", seed " +
-                                          std::to_string(options.seed) +
-                                          (gRepeat > 1 ? ", each frame the slowest of " +
-                                                             std::to_string(gRepeat) + " runs"
-                                                       : std::string());
-                const std::vector<bench::FrameTime> frames = bench::acrossRuns(options, gRepeat);
-                if (gLog) bench::printLog(stdout, frames);
-                bench::printTable(stdout, title.c_str(), frames);
-            }
+            printTables(tables);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

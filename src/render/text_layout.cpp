@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QThreadStorage>
@@ -100,21 +101,43 @@ QString drawnWords(const std::string& text, bool singleLine) {
     return words;
 }
 
-std::unique_ptr<Lines> layLines(const stage::Text& text, const TextLayout& l, QPaintDevice* device) {
+// A wrapped line of right-to-left words draws the spaces it ends with at its left, outside its
+// advance, and drawText sets a right-aligned line that much further left: all of a line broken at
+// its spaces, one fewer before a line break, none at the text's end where they fit the line and
+// count in its advance.
+qreal spacesAtTheLeft(const QTextLine& line, const QString& words, const QFontMetricsF& metrics) {
+    const QString drawn = words.mid(line.textStart(), line.textLength());
+    qsizetype end = drawn.size();
+    const bool broken = end > 0 && drawn[end - 1] == QChar::LineSeparator;
+    if (broken) --end;
+    qsizetype spaces = 0;
+    while (spaces < end && drawn[end - 1 - spaces].isSpace()) ++spaces;
+    if (spaces == 0) return 0;
+    const qreal space = metrics.horizontalAdvance(QChar(u' '));
+    if (line.horizontalAdvance() > metrics.horizontalAdvance(drawn.left(end - spaces)) + space / 2)
+        return 0;
+    if (broken) --spaces;
+    return metrics.horizontalAdvance(drawn.mid(end - spaces, spaces));
+}
+
+// Lines of one of a text's variants, laid out as drawText lays them: in the painter's direction,
+// which every painter of the game keeps at Qt's default, each text in its own (right to left
+// for Hebrew or Arabic words).
+std::unique_ptr<Lines> layVariant(const QString& words, const QFont& font, const TextLayout& l) {
     auto out = std::make_unique<Lines>();
     const bool wrap = l.flags & Qt::TextWordWrap;
-    const QFont font(fontOf(text.style(), l.pixelSize), device);
     QTextLayout& layout = out->layout;
-    layout.setText(drawnWords(text.text(), l.flags & Qt::TextSingleLine));
+    layout.setText(words);
     layout.setFont(font);
     layout.setCacheEnabled(true);
     QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setAlignment(Qt::AlignLeft);  // the lines are placed in the box here, not by Qt
     if (!wrap) option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     const qreal lineWidth = wrap ? std::max<qreal>(0, l.box.width()) : qreal(0x01000000);
-    const qreal leading = QFontMetricsF(font).leading();
+    const QFontMetricsF metrics(font);
+    const qreal leading = metrics.leading();
     qreal height = -leading;
     qreal width = 0;
     layout.beginLayout();
@@ -138,8 +161,26 @@ std::unique_ptr<Lines> layLines(const stage::Text& text, const TextLayout& l, QP
         return l.box.left();
     };
     out->cut = !l.box.contains(QRectF(leftOf(width), top, width, height));
-    for (int i = 0; i < layout.lineCount(); ++i)
-        out->at.emplace_back(leftOf(layout.lineAt(i).horizontalAdvance()), top);
+    const bool spacesLead = wrap && (align & Qt::AlignRight) && words.isRightToLeft();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal lead = spacesLead ? spacesAtTheLeft(line, words, metrics) : 0;
+        out->at.emplace_back(leftOf(line.horizontalAdvance() + lead), top);
+    }
+    return out;
+}
+
+// U+009C parts the variants of a text, longest first: drawText draws the first whose lines lie
+// within the box, or else the last.
+std::unique_ptr<Lines> layLines(const stage::Text& text, const TextLayout& l, QPaintDevice* device) {
+    const QFont font(fontOf(text.style(), l.pixelSize), device);
+    const QStringList variants =
+        drawnWords(text.text(), l.flags & Qt::TextSingleLine).split(QChar(0x9C));
+    std::unique_ptr<Lines> out;
+    for (const QString& words : variants) {
+        out = layVariant(words, font, l);
+        if (!out->cut) break;
+    }
     return out;
 }
 

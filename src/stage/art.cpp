@@ -30,11 +30,13 @@ std::optional<Rect> opaqueBox(const Primitive& p) {
     }
     if (!(p.box.w > 0) || !(p.box.h > 0)) return std::nullopt;
     if (p.kind == Primitive::Rect) return p.box;
-    // The corner arcs of radius r leave a square of side r (1 - 1/sqrt 2) < 0.3 r uncovered
-    // at each corner of the box; insetting by 0.3 r keeps clear of them.
-    const double r = std::min({std::max(p.radius, 0.0), p.box.w / 2, p.box.h / 2});
-    const double in = 0.3 * r;
-    return Rect{p.box.x + in, p.box.y + in, p.box.w - 2 * in, p.box.h - 2 * in};
+    // Qt clamps the radius to half the width across and to half the height down, each on its
+    // own: past half the shorter side the corners are quarters of an ellipse. A quarter of
+    // radii rx, ry leaves (1 - 1/sqrt 2) < 0.3 of each uncovered at the box's corner, across and
+    // down; insetting by 0.3 rx and 0.3 ry keeps clear of it.
+    const double r = std::max(p.radius, 0.0);
+    const double inX = 0.3 * std::min(r, p.box.w / 2), inY = 0.3 * std::min(r, p.box.h / 2);
+    return Rect{p.box.x + inX, p.box.y + inY, p.box.w - 2 * inX, p.box.h - 2 * inY};
 }
 
 std::optional<Rect> primitiveBounds(const Primitive& p) {

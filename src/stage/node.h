@@ -70,7 +70,12 @@ public:
     std::uint64_t artVersion() const { return artVersion_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    // A framed clip places its parts by name: a new name may move the part, or take it off the
+    // frame.
+    void setName(std::string name) {
+        if (name_ != name) ++changes_;
+        name_ = std::move(name);
+    }
     Node* parent() const { return parent_; }
 
     // --- tree ---------------------------------------------------------------------------
@@ -190,10 +195,10 @@ public:
     // tree found stays found until this moves (the stage's look for clips owing their first
     // script).
     static std::uint64_t insertions() { return insertions_; }
-    // How many times anything a painter reads of any object (its place in a tree, whether it
-    // shows, its place, alpha, tint, frame or art) has changed in this process, objects made and
-    // gone included: a picture of a tree stays true until this moves (the window's paint
-    // right after the frame's own sync reads nothing again).
+    // How many times anything a painter reads of any object (its place in a tree, its name,
+    // whether it shows, its place, alpha, tint, frame or art) has changed in this process,
+    // objects made and gone included: a picture of a tree stays true until this moves (the
+    // window's paint right after the frame's own sync reads nothing again).
     static std::uint64_t changes() { return changes_; }
 
 protected:

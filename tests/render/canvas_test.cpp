@@ -184,6 +184,66 @@ TEST(Canvas, WhatAnOpaqueBoxHidesChangesNothing) {
     EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
 }
 
+// What the canvas takes a cover to hide must be what Qt paints over, or what changes there is
+// left out of the picture. Qt clamps each radius of a rounded rectangle to half its own side, so
+// a radius past half the shorter side gives elliptical corners. At each corner of the box the
+// cover is taken to hide lie two marks that change colour: one wholly inside the box, which the
+// canvas leaves out as hidden, and one reaching a little past it, which it mends only around it.
+struct CoverCase {
+    const char* name;
+    stage::Primitive cover;
+};
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const CoverCase kCovers[] = {
+    {"rect", stage::rect(40, 300, 400, 100, stage::solid(0x102030))},
+    {"radius_within_both_halves", stage::roundRect(40, 300, 400, 100, 20, stage::solid(0x102030))},
+    {"radius_past_half_the_height",
+     stage::roundRect(40, 300, 400, 100, 80, stage::solid(0x102030))},
+    {"radius_past_half_the_width", stage::roundRect(200, 100, 80, 400, 60, stage::solid(0x102030))},
+    {"radius_past_both_halves",
+     stage::roundRect(40, 300, 400, 100, 500, stage::vertical(300, 400, 0x102030, 0x304050))},
+};
+
+std::vector<stage::Primitive> marksAt(const stage::Rect& hidden, double inset, stage::Rgb colour) {
+    const double side = 10;
+    std::vector<stage::Primitive> marks;
+    for (const double x : {hidden.x + inset, hidden.right() - inset - side}) {
+        for (const double y : {hidden.y + inset, hidden.bottom() - inset - side})
+            marks.push_back(stage::rect(x, y, side, side, stage::solid(colour)));
+    }
+    return marks;
+}
+
+class Covers : public ::testing::TestWithParam<std::tuple<double, CoverCase>> {};
+
+TEST_P(Covers, WhatACoverIsTakenToHideIsWhatQtPaintsOver) {
+    const auto& [scale, c] = GetParam();
+    const auto hidden = stage::opaqueBox(c.cover);
+    ASSERT_TRUE(hidden);
+    auto root = stage::clip("root");
+    root->add(stage::shape("field", {stage::rect(0, 0, 480, 800, stage::solid(0x205020))}));
+    auto& inside = root->add(stage::shape("inside", marksAt(*hidden, 1.5, 0xFFFFFF)));
+    auto& past = root->add(stage::shape("past", marksAt(*hidden, -2, 0xFFFFFF)));
+    root->add(stage::shape("cover", {c.cover}));
+    Window window(scale);
+    window.show(*root);
+    inside.setItems(marksAt(*hidden, 1.5, 0xFF00FF));
+    past.setItems(marksAt(*hidden, -2, 0xFF00FF));
+    window.show(*root);
+    EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, scale)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, Covers,
+                         ::testing::Combine(::testing::Values(1.0, 3.0),
+                                            ::testing::ValuesIn(kCovers)),
+                         [](const auto& info) {
+                             return std::string(std::get<1>(info.param).name) + "_ratio_" +
+                                    std::to_string(int(std::get<0>(info.param)));
+                         });
+
 // The test tree with a ticker beside it that moves every display frame, as something on the
 // stage always does (a light pulses, a figure breathes), in a window.
 struct Ticking {

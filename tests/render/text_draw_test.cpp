@@ -2,7 +2,8 @@
 // QPainter::drawText draws from the same box, flags and font: the same pixels, at every scale
 // and sub-pixel offset, onto transparent and onto opaque images, for every text of every screen
 // and for the words and boxes that take drawText's other roads (lines cut at the box, wrapped
-// lines past its foot, trailing spaces, tabs and line breaks).
+// lines past its foot, trailing spaces, tabs and line breaks, a text's length variants, words
+// written right to left).
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,21 @@ constexpr Case kCases[] = {
      "Free\nHit"},
     {"a box shorter than its line", {4, 4, 100, 8}, 20, false, stage::Align::Centre, "Sixes"},
     {"accents and a hook below", {4, 4, 120, 26}, 20, false, stage::Align::Left, "Jégo Çağ"},
+    // U+009C parts the variants of a text: drawText draws the first that fits its box.
+    {"length variants, the first fitting", {4, 4, 220, 24}, 16, false, stage::Align::Left,
+     "Free Hit\u009cFH"},
+    {"length variants, the first too wide", {4, 4, 60, 24}, 16, true, stage::Align::Centre,
+     "Free Hit next ball\u009cFree Hit\u009cFH"},
+    {"right-to-left words, right-aligned and wrapped", {5, 5, 150, 120}, 15, true,
+     stage::Align::Right, "השמיים מעוננים כל היום, עם רוח קלה מכיוון הביתן 12"},
+    {"right-to-left words, centred and wrapped", {5, 5, 150, 120}, 15, true,
+     stage::Align::Centre, "השמיים מעוננים כל היום, עם רוח קלה מכיוון הביתן 12"},
+    {"right-to-left words and a line break, right-aligned", {4, 4, 220, 60}, 16, true,
+     stage::Align::Right, "שלום   \nעולם"},
+    {"right-to-left words ending in spaces, right-aligned", {4, 4, 50, 60}, 16, true,
+     stage::Align::Right, "שלום עולם  "},
+    {"right-to-left words, centred on one line", {4, 4, 220, 26}, 16, false,
+     stage::Align::Centre, "ملعب المدينة 4"},
 };
 
 TEST(TextDraw, DrawTextsOtherRoadsAreDrawnAsQtDrawsThem) {

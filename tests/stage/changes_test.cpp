@@ -20,7 +20,8 @@ using stagetest::block;
 using stagetest::plainFrames;
 
 // A small screen: a field, a panel holding a label and a badge, and a clip whose two frames put
-// its one part in two places.
+// its one part in two places (and its first frame a part it does not hold yet, the bat); and a
+// sheet made with the screen but not yet put on it, as a screen keeps a panel it shows on a tap.
 struct Scene {
     Stage st;
     Clip* panel = nullptr;
@@ -28,6 +29,7 @@ struct Scene {
     Shape* badge = nullptr;
     Clip* runner = nullptr;
     Shape* field = nullptr;
+    std::shared_ptr<Shape> sheet = block("sheet", 60, 60, 300, 400);
 
     Scene() {
         Clip& root = st.root();
@@ -38,7 +40,7 @@ struct Scene {
         badge = &panel->add(shape("badge", {roundRect(210, 0, 40, 30, 6, solid(0x3366CC))}));
         runner = &root.add(clip("runner_mc"));
         runner->add(block("legs", 0, 0, 10, 20));
-        runner->setFrames({Frame{{{"legs", 100, 100}}, false, false},
+        runner->setFrames({Frame{{{"legs", 100, 100}, {"bat", 140, 90}}, false, false},
                            Frame{{{"legs", 110, 100}}, false, false}});
     }
     std::vector<DrawItem> picture() const { return drawList(st.root()); }
@@ -98,6 +100,15 @@ TEST(Changes, EveryChangeThatShowsIsReportedWithTheObjectsItTouches) {
         {"an object added",
          [](Scene& s) { s.st.root().add(block("ball", 50, 50, 8, 8)); },
          {"ball"}},
+        // Made before the count was read, only its putting in can move the count.
+        {"an object made earlier put in", [](Scene& s) { s.st.root().add(s.sheet); }, {"sheet"}},
+        // A framed clip places its parts by name.
+        {"a part renamed into another's place on its clip's frame",
+         [](Scene& s) { s.runner->child("legs")->setName("bat"); },
+         {"bat"}},
+        {"a part given the name it has",
+         [](Scene& s) { s.runner->child("legs")->setName("legs"); },
+         {}},
         {"an object brought to the top",
          [](Scene& s) { s.st.root().add(s.field->self()); },
          {"field"}},

@@ -97,7 +97,11 @@ void SpriteCache::endPaint(std::size_t budget, const Keep& keep) {
 
 void SpriteCache::fitWithin(std::size_t budget, const Keep& keep) {
     if (bytes_ <= budget) return;
+    // What the last paint laid goes last of all: it is what the next frame lays again, and a
+    // sprite let go for one that may be wanted later (a scoreboard's, watched for half a minute
+    // after it went) is made again at every frame, each time on the rasteriser.
     struct Age {
+        bool inUse;
         bool kept;
         std::uint64_t lastUse;
         const SpriteKey* key;
@@ -105,8 +109,9 @@ void SpriteCache::fitWithin(std::size_t budget, const Keep& keep) {
     std::vector<Age> byAge;
     byAge.reserve(sprites_.size());
     for (const auto& [key, sprite] : sprites_)
-        byAge.push_back({keep(sprite.node), sprite.lastUse, &key});
+        byAge.push_back({sprite.lastUse + 1 >= uses_, keep(sprite.node), sprite.lastUse, &key});
     std::sort(byAge.begin(), byAge.end(), [](const Age& a, const Age& b) {
+        if (a.inUse != b.inUse) return b.inUse;
         return a.kept != b.kept ? b.kept : a.lastUse < b.lastUse;
     });
     std::vector<SpriteKey> going;

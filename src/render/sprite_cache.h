@@ -58,11 +58,12 @@ class SpriteCache {
 
     // Once a paint is done: a sprite not used for a while goes (a moving figure leaves one
     // behind at every place it passed) unless `keep` says its object may soon want it again
-    // (the panel before each ball, hidden while the ball is bowled), and over `budget` bytes the
-    // sprites used longest ago go, those of objects not kept first.
+    // (the panel before each ball, hidden while the ball is bowled), and over `budget` bytes
+    // sprites go as fitWithin lets them go.
     void endPaint(std::size_t budget, const Keep& keep);
 
-    // Over `budget` bytes the sprites used longest ago go, those of objects not kept first.
+    // Over `budget` bytes the sprites used longest ago go: first those the last paint did not
+    // lay whose objects are not kept, then those it did not lay, then the rest.
     void fitWithin(std::size_t budget, const Keep& keep);
 
     void clear() {

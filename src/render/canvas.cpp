@@ -221,6 +221,12 @@ struct Canvas::Impl {
     // in the frame it comes would double that frame. They are painted out a piece at a time
     // in frames with time to spare, and at once wherever the cover moves or goes.
     QRegion unmended;
+    // Whether the last sync painted more than a frame's small changes (a panel laid over the
+    // picture, a mend, a screen drawn afresh). The window syncs twice a frame, at its tick and
+    // again as it paints, and the second sync of the frame a panel comes in changes nothing: it
+    // must not take that frame's spare time, which it has not got, to paint out what the panel
+    // hides. A sync with time to spare after a busy one leaves it to the next.
+    bool lastBusy = false;
 
     QTransform toDevice() const { return QTransform::fromScale(scale, scale); }
     QRect stageRect() const { return QRect(QPoint(0, 0), size); }
@@ -268,10 +274,16 @@ struct Canvas::Impl {
         return regionOf(covers);
     }
 
+    // A sync that has time to spare: after a busy one it paints nothing more, else a piece of
+    // what is left unmended.
+    void spare() {
+        lastBusy = !lastBusy && mendSome();
+    }
+
     // Paints out a piece of what is left unmended, rows from the top, from the backdrop's items
-    // as they stand; the picture does not change.
-    void mendSome() {
-        if (unmended.isEmpty()) return;
+    // as they stand, and says whether there was any; the picture does not change.
+    bool mendSome() {
+        if (unmended.isEmpty()) return false;
         const QRect all = unmended.boundingRect();
         const int rows = std::max(
             1, static_cast<int>(kUnmendedShare * areaOf(stageRect()) / std::max(1, all.width())));
@@ -283,6 +295,7 @@ struct Canvas::Impl {
         paintBackdrop(behind, fewBoxes(piece));
         unmended -= piece;
         sprites.fitWithin(spriteBudget(), [this](const stage::Node* node) { return lively(node); });
+        return true;
     }
 
     // The sprites of the items `which` that `wanted` picks and that lie in `boxes`, by item;
@@ -357,6 +370,7 @@ struct Canvas::Impl {
         paintBackdrop(everyItem(), {stageRect()}, false);
         frame = backdrop;
         fresh = true;
+        lastBusy = true;
         return QRegion(stageRect());
     }
 
@@ -419,7 +433,7 @@ struct Canvas::Impl {
         // tree, some 1,500 objects on the match screen, need not be walked again.
         const std::uint64_t changeNow = stage::Node::changes();
         if (fresh && !size.isEmpty() && syncedRoot == &root && syncedAtChange == changeNow) {
-            mendSome();
+            spare();
             return {};
         }
         syncedRoot = &root;
@@ -428,7 +442,7 @@ struct Canvas::Impl {
         std::vector<QRect> nowBoxes;
         std::optional<std::vector<stage::DrawItem>> listing = showing(root, nowBoxes);
         if (!listing) {
-            if (fresh) mendSome();
+            if (fresh) spare();
             return {};
         }
         std::vector<stage::DrawItem> now = std::move(*listing);
@@ -458,7 +472,7 @@ struct Canvas::Impl {
             }
         }
         if (damaged.empty()) {
-            mendSome();
+            spare();
             return {};
         }
         QRegion damage = regionOf(damaged);
@@ -567,7 +581,10 @@ struct Canvas::Impl {
         compose(frame, composed);
         double composedPixels = 0;
         for (const QRect& r : composed) composedPixels += areaOf(r);
-        if (due.isEmpty() && composedPixels <= kSpareShare * stagePixels) mendSome();
+        if (due.isEmpty() && composedPixels <= kSpareShare * stagePixels)
+            spare();
+        else
+            lastBusy = true;
         std::erase_if(life, [this](const auto& e) {
             return syncs - std::max(e.second.lastChange, e.second.lastShownOrHidden) >=
                    kRememberSyncs;
@@ -693,6 +710,7 @@ Canvas::Kept Canvas::kept() const {
     k.sprites = impl_->sprites.count();
     k.bytes = static_cast<std::size_t>(impl_->backdrop.sizeInBytes() + impl_->frame.sizeInBytes()) +
               impl_->sprites.bytes();
+    k.waiting = static_cast<std::size_t>(areaOf(impl_->unmended));
     return k;
 }
 

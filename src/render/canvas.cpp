@@ -40,6 +40,9 @@ constexpr std::int64_t kSettleSyncs = 90;
 // and the picture, what the canvas keeps stays under 3.75 times the picture (27.8 MB at a
 // phone's 1080 x 1800, 5.5 MB at 480 x 800).
 constexpr double kSpriteBudgetShare = 1.75;
+// Rows of the picture copied to the window at a time: fewer than Qt's rasteriser shares out
+// over its pool (more than 96 spans).
+constexpr int kCopyRows = 64;
 constexpr int kMaxBands = 8;
 constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
 // A shape this big a share of the stage is mended in the backdrop from a sprite of it; from this
@@ -668,7 +671,16 @@ struct Canvas::Impl {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
                                   painter.worldTransform());
-        for (const QRect& r : local) painter.drawImage(r.topLeft(), frame, r);
+        // A copy of many rows is shared out by Qt over its pool, a task every 64 rows, when the
+        // thread that copies is not one of the pool's: for a copy, which takes a few
+        // microseconds a hundred rows, the wake-ups cost more than they save. In strips of
+        // fewer rows Qt copies each here.
+        for (const QRect& r : local) {
+            for (int top = r.top(); top <= r.bottom(); top += kCopyRows) {
+                const QRect strip(r.left(), top, r.width(), std::min(kCopyRows, r.bottom() + 1 - top));
+                painter.drawImage(strip.topLeft(), frame, strip);
+            }
+        }
         painter.restore();
     }
 };

@@ -34,9 +34,10 @@ void paintTree(QPainter& painter, const stage::Node& root);
 // showing it again or the next ball is a copy; at the first change after that it goes back into
 // the backdrop, a share of the stage at a time. A new screen is drawn afresh; a panel that comes
 // into view over what stays is laid over it, and what it hides of the backdrop is painted in
-// later syncs with time to spare (before it is needed, if the panel goes sooner). Where an opaque
-// part of the foreground hides most of a box being mended (scoreboards stacked over the whole
-// stage), the backdrop and what lies under that part are laid only around it. Painting a large
+// later frames with time to spare, none in the frame the panel comes (before it is needed, if the
+// panel goes sooner). Where an opaque part of the foreground hides most of a box being mended
+// (scoreboards stacked over the whole stage), the backdrop and what lies under that part are
+// laid only around it. Painting a large
 // part of the stage (a first paint, a panel's backdrop, a big mend) is shared out in bands of rows
 // painted side by side on Qt's thread pool. The sprites take at most 1.75 times the picture's bytes, so that all it keeps
 // stays within 3.75 times the picture (27.8 MB at a phone's 1080 x 1800).
@@ -76,6 +77,8 @@ class Canvas {
         std::size_t foregroundItems = 0;
         std::size_t sprites = 0;
         std::size_t bytes = 0;  // of the backdrop, the picture and the sprites
+        // Pixels of the backdrop that a panel hides and that are still to be painted out.
+        std::size_t waiting = 0;
     };
     Kept kept() const;
 

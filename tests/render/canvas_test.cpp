@@ -332,6 +332,47 @@ TEST(Canvas, WhatAPanelHidesIsPaintedOutBeforeThePanelGoes) {
     }
 }
 
+// The window syncs twice a frame, at its tick and as it paints; the paint's sync of the frame a
+// panel comes in (the scoreboards over the field) has nothing new to show and no time to spare,
+// so nothing of what the panel hides is painted out in it. The frames after paint it out, a share
+// at most in each, and the picture stays true all along.
+TEST(Canvas, WhatAPanelHidesWaitsForALaterFrame) {
+    auto root = tree();
+    root->add(stage::shape(
+        "board", {stage::ellipse(40, 40, 400, 460, stage::solid(0xC0A060)),
+                  stage::polygon({{60, 60}, {420, 80}, {240, 480}}, stage::solid(0x604020))}));
+    auto& panel =
+        root->add(stage::shape("panel", {stage::rect(20, 20, 440, 500, stage::solid(0x102030))}));
+    panel.hide();
+    auto& ticker = root->add(
+        stage::shape("ticker", {stage::ellipse(400, 700, 20, 20, stage::solid(0xFFFFFF))}));
+    Window window(kScale);
+    window.show(*root);  // all of it in the backdrop
+    panel.show();
+    window.show(*root);  // the frame's tick: the board goes out of sight under the panel
+    const std::size_t hidden = window.canvas.kept().waiting;
+    ASSERT_GT(hidden, 0u);
+    window.show(*root);  // the same frame's paint
+    EXPECT_EQ(window.canvas.kept().waiting, hidden);
+    std::size_t before = hidden;
+    for (int frame = 1; frame <= 30 && before > 0; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ticker.setPosition(frame % 2, 0);
+        window.show(*root);
+        const std::size_t afterTick = window.canvas.kept().waiting;
+        window.show(*root);
+        const std::size_t afterPaint = window.canvas.kept().waiting;
+        EXPECT_LE(afterPaint, before);
+        EXPECT_TRUE(afterTick == before || afterPaint == afterTick);  // a share at most
+        EXPECT_EQ(window.image, window.whole());
+        before = afterPaint;
+    }
+    EXPECT_EQ(before, 0u);
+    panel.hide();
+    window.show(*root);
+    EXPECT_TRUE(sameWithin(window.image, canvastest::fresh(*root, kScale)));
+}
+
 // Panels that come into view stacked over the whole stage, each a veil over everything and an
 // opaque card: under the top card nothing shows, but around it every veil and card edge below
 // does. A score on the top card changes and a mark moves under the stack at every frame; the

@@ -1,436 +1,36 @@
+// The canvas: the stage kept as a picture at the device's resolution, the backdrop of what stays
+// with the foreground over it; which object is in which, what a sync must mend and where, what
+// a panel hides and paints out later, and the bands of rows painted side by side.
+
 #include "render/painter.h"
 
+#include "render/paint_item.h"
 #include "render/placement.h"
+#include "render/side_by_side.h"
+#include "render/sprite_cache.h"
 #include "render/text_layout.h"
 #include "stage/changes.h"
-#include "stage/stage.h"
 
-#include <QBrush>
-#include <QFont>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPen>
-#include <QPolygonF>
 #include <QRegion>
-#include <QString>
 #include <QThread>
-#include <QThreadPool>
 #include <QTransform>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <latch>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace render {
 namespace {
-
-using Tint = std::optional<stage::Rgb>;
-
-double unit(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
-
-// A flat tint takes the place of every drawn colour and leaves the alpha alone. Painting all of
-// an object in one colour with its own alphas gives, pixel by pixel, that colour over the union
-// of its coverage, which is the flat tint; so tinting needs no layer of its own.
-QColor colourOf(stage::Rgb drawn, double alpha, const Tint& tint) {
-    const stage::Rgb rgb = tint ? *tint : drawn;
-    QColor c(stage::red(rgb), stage::green(rgb), stage::blue(rgb));
-    c.setAlphaF(static_cast<float>(unit(alpha)));
-    return c;
-}
-
-QPointF point(stage::Point p) {
-    return {p.x, p.y};
-}
-QRectF rectOf(const stage::Rect& r) {
-    return {r.x, r.y, r.w, r.h};
-}
-
-QBrush brushOf(const std::optional<stage::Fill>& fill, const Tint& tint) {
-    if (!fill) return Qt::NoBrush;
-    if (fill->gradient && !fill->gradient->stops.empty()) {
-        std::vector<stage::GradientStop> stops = fill->gradient->stops;
-        std::stable_sort(stops.begin(), stops.end(),
-                         [](const auto& a, const auto& b) { return a.at < b.at; });
-        QGradientStops qs;
-        qs.reserve(static_cast<qsizetype>(stops.size()));
-        for (const stage::GradientStop& s : stops) {
-            qs.append({unit(s.at), colourOf(s.colour, s.alpha * fill->alpha, tint)});
-        }
-        QLinearGradient g(point(fill->gradient->from), point(fill->gradient->to));
-        g.setStops(qs);
-        return QBrush(g);
-    }
-    return QBrush(colourOf(fill->colour, fill->alpha, tint));
-}
-
-QPen penOf(const std::optional<stage::Stroke>& stroke, const Tint& tint) {
-    if (!stroke || !(stroke->width > 0)) return Qt::NoPen;
-    // Round ends and joins stay inside the half-width margin the bounds allow for.
-    return QPen(QBrush(colourOf(stroke->colour, stroke->alpha, tint)), stroke->width, Qt::SolidLine,
-                Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPolygonF polygonOf(const std::vector<stage::Point>& points) {
-    QPolygonF poly;
-    poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const stage::Point& p : points) poly.append(point(p));
-    return poly;
-}
-
-QPainterPath pathOf(const std::vector<stage::PathOp>& ops) {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const stage::PathOp& op : ops) {
-        switch (op.kind) {
-            case stage::PathOp::Move:
-                path.moveTo(point(op.p1));
-                break;
-            case stage::PathOp::Line:
-                path.lineTo(point(op.p1));
-                break;
-            case stage::PathOp::Quad:
-                path.quadTo(point(op.p1), point(op.p2));
-                break;
-            case stage::PathOp::Cubic:
-                path.cubicTo(point(op.p1), point(op.p2), point(op.p3));
-                break;
-            case stage::PathOp::Close:
-                path.closeSubpath();
-                break;
-        }
-    }
-    return path;
-}
-
-void paintPrimitive(QPainter& p, const stage::Primitive& prim, const Tint& tint) {
-    if (!prim.fill && !prim.stroke) return;
-    const bool open =
-        prim.kind == stage::Primitive::Polyline || prim.kind == stage::Primitive::Line;
-    p.setBrush(open ? QBrush(Qt::NoBrush) : brushOf(prim.fill, tint));
-    p.setPen(penOf(prim.stroke, tint));
-    switch (prim.kind) {
-        case stage::Primitive::Rect:
-            p.drawRect(rectOf(prim.box));
-            break;
-        case stage::Primitive::RoundRect:
-            p.drawRoundedRect(rectOf(prim.box), prim.radius, prim.radius);
-            break;
-        case stage::Primitive::Ellipse:
-            p.drawEllipse(rectOf(prim.box));
-            break;
-        case stage::Primitive::Polygon:
-            if (prim.points.size() >= 2) p.drawPolygon(polygonOf(prim.points), Qt::WindingFill);
-            break;
-        case stage::Primitive::Polyline:
-            if (prim.points.size() >= 2) p.drawPolyline(polygonOf(prim.points));
-            break;
-        case stage::Primitive::Line:
-            if (prim.points.size() >= 2) p.drawLine(point(prim.points[0]), point(prim.points[1]));
-            break;
-        case stage::Primitive::Path:
-            if (!prim.path.empty()) p.drawPath(pathOf(prim.path));
-            break;
-    }
-}
-
-void paintText(QPainter& p, const stage::Text& text, const Tint& tint) {
-    if (text.text().empty()) return;
-    p.setPen(colourOf(text.style().colour, 1, tint));
-    drawText(p, text, *layoutOf(text));
-}
-
-// --- painting an object ---------------------------------------------------------------------
-
-QTransform toQt(const stage::Affine& m) {
-    return QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
-}
-
-// Paints an object's own art with the painter as it stands. Given `within` (the painter's
-// device pixels), primitives wholly outside it are passed over: Qt rasterises a whole figure
-// even where a clip leaves none of it to show, and the backdrop's big shapes of many
-// primitives are mended in small boxes.
-void paintArt(QPainter& p, const stage::Node& node, const Tint& tint,
-              const QRectF* within = nullptr) {
-    if (node.kind() == stage::NodeKind::Shape) {
-        const QTransform toDevice = p.combinedTransform();
-        for (const stage::Primitive& prim : static_cast<const stage::Shape&>(node).items()) {
-            if (within) {
-                const auto box = stage::primitiveBounds(prim);
-                if (!box ||
-                    !toDevice.mapRect(rectOf(*box)).adjusted(-1, -1, 1, 1).intersects(*within))
-                    continue;
-            }
-            paintPrimitive(p, prim, tint);
-        }
-    } else if (node.kind() == stage::NodeKind::Text) {
-        paintText(p, static_cast<const stage::Text&>(node), tint);
-    }
-}
-
-// What an item shows, painted straight onto the painter's device; `toDevice` maps stage
-// coordinates to the device.
-void paintItem(QPainter& p, const stage::DrawItem& item, const QTransform& toDevice,
-               const QRectF* within = nullptr) {
-    p.setWorldTransform(toQt(item.matrix) * toDevice);
-    p.setOpacity(unit(item.alpha));
-    paintArt(p, *item.node, item.tint, within);
-}
-
-bool paintsAnything(const stage::DrawItem& item) {
-    return unit(item.alpha) > 0;
-}
-
-// Whether a shape laid from a sprite looks as it does painted straight, to the level: it does
-// when all its paint is opaque and flat. A gradient is looked up from the pixel grid it is
-// painted on, which a sprite puts a whole number of pixels away; translucent paint laid over
-// transparency first rounds apart from the same paint laid over what is there.
-bool spritesTrue(const stage::Shape& shape) {
-    return std::all_of(shape.items().begin(), shape.items().end(), [](const stage::Primitive& p) {
-        const bool fillTrue = !p.fill || (p.fill->alpha >= 1 &&
-                                          !(p.fill->gradient && !p.fill->gradient->stops.empty()));
-        const bool strokeTrue = !p.stroke || p.stroke->alpha >= 1;
-        return fillTrue && strokeTrue;
-    });
-}
-
-// Whether a shape costs Qt next to nothing to paint where it is needed: a few rectangles and
-// lines, flat or shaded, which it fills span by span within the clip. Such a shape is painted
-// straight wherever it is mended rather than kept as a sprite, whatever its size: a sprite of
-// the bar across the foot of the match screen is a megabyte and a half that buys nothing.
-bool cheapToPaint(const stage::Shape& shape) {
-    constexpr std::size_t kFewPrimitives = 8;
-    const auto& items = shape.items();
-    return items.size() <= kFewPrimitives &&
-           std::all_of(items.begin(), items.end(), [](const stage::Primitive& p) {
-               return p.kind == stage::Primitive::Rect || p.kind == stage::Primitive::Line;
-           });
-}
-
-// Runs `work(0)` .. `work(count - 1)` side by side and returns when all are done: all but the
-// first on Qt's own pool, the first here meanwhile. The pool's threads are kept for good: each
-// holds the glyphs and shaped lines it made, which a thread started afresh after the pool's
-// half-minute idle (the gap between two overs) would have to make again in the very frame the
-// scoreboards come into view.
-template <class Work>
-void sideBySide(std::size_t count, const Work& work) {
-    if (count == 0) return;
-    static const bool kept = [] {
-        QThreadPool::globalInstance()->setExpiryTimeout(-1);
-        return true;
-    }();
-    (void)kept;
-    std::latch done(static_cast<std::ptrdiff_t>(count - 1));
-    for (std::size_t i = 1; i < count; ++i) {
-        QThreadPool::globalInstance()->start([&work, &done, i] {
-            work(i);
-            done.count_down();
-        });
-    }
-    work(0);
-    done.wait();
-}
-
-// --- sprites ----------------------------------------------------------------------------------
-//
-// An object of the foreground is painted once into a sprite of its own, at its exact place in
-// device pixels, and copied from there while it looks the same and stays put: a still panel
-// over the pitch costs a copy, not Qt's anti-aliased rasteriser, each time the ball passes.
-
-struct SpriteKey {
-    std::uint64_t art = 0;
-    double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;  // art to device pixels
-    bool tinted = false;
-    stage::Rgb tint = 0;
-    double alpha = 1;
-    bool operator==(const SpriteKey&) const = default;
-};
-
-struct SpriteKeyHash {
-    std::size_t operator()(const SpriteKey& k) const {
-        std::uint64_t h = 1469598103934665603ull;
-        auto add = [&h](std::uint64_t v) {
-            h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-            h ^= h >> 29;
-        };
-        add(k.art);
-        for (const double v : {k.m11, k.m12, k.m21, k.m22, k.dx, k.dy, k.alpha})
-            add(std::bit_cast<std::uint64_t>(v == 0 ? 0.0 : v));
-        add(k.tinted ? (k.tint | (1ull << 32)) : 0);
-        return static_cast<std::size_t>(h);
-    }
-};
-
-// Paints (of changed regions) after which an unused sprite is let go.
-constexpr std::uint64_t kSweepPaints = 60;
-
-struct Sprite {
-    QImage image;
-    QPoint at;  // where its top-left corner goes, in device pixels of the stage's image
-    std::uint64_t lastUse = 0;
-    const stage::Node* node = nullptr;  // whose it is; only ever compared, never followed
-};
-
-// Lays a sprite (if there is one) where it goes, in device pixels.
-void laySprite(QPainter& p, const Sprite* sprite) {
-    if (!sprite || sprite->image.isNull()) return;
-    p.setWorldTransform(QTransform());
-    p.setOpacity(1);
-    p.drawImage(sprite->at, sprite->image);
-}
-
-class SpriteCache {
-  public:
-    // The sprites of several items at once: those not kept yet are painted side by side on
-    // Qt's thread pool (a panel coming into view is a hundred sprites in one frame). `toDevice`
-    // maps stage coordinates to device pixels of the stage's image.
-    std::vector<const Sprite*> getAll(const std::vector<const stage::DrawItem*>& items,
-                                      const QTransform& toDevice, const QRect& stage) {
-        std::vector<const Sprite*> out(items.size(), nullptr);
-        std::vector<std::size_t> missing;
-        std::vector<SpriteKey> keys(items.size());
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            keys[i] = keyOf(*items[i], toDevice);
-            const auto it = sprites_.find(keys[i]);
-            if (it == sprites_.end()) {
-                // One item may stand for another of the same look and place; made once.
-                if (std::none_of(missing.begin(), missing.end(),
-                                 [&](std::size_t m) { return keys[m] == keys[i]; }))
-                    missing.push_back(i);
-                continue;
-            }
-            it->second.lastUse = uses_;
-            out[i] = &it->second;
-        }
-        if (!missing.empty()) {
-            // A shape works out its boxes when first asked, here, not in the threads.
-            for (const std::size_t m : missing) items[m]->node->ownBounds();
-            std::vector<Sprite> made(missing.size());
-            sideBySide(missing.size(), [&](std::size_t m) {
-                const stage::DrawItem& item = *items[missing[m]];
-                made[m] = make(item, toDevice, toQt(item.matrix) * toDevice, stage);
-            });
-            for (std::size_t m = 0; m < missing.size(); ++m) {
-                made[m].node = items[missing[m]]->node;
-                auto it = sprites_.emplace(keys[missing[m]], std::move(made[m])).first;
-                bytes_ += static_cast<std::size_t>(it->second.image.sizeInBytes());
-            }
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (out[i]) continue;
-                Sprite& sprite = sprites_.at(keys[i]);
-                sprite.lastUse = uses_;
-                out[i] = &sprite;
-            }
-        }
-        return out;
-    }
-
-    // Once a paint is done: a sprite not used for a while goes (a moving figure leaves one
-    // behind at every place it passed) unless `keep` says its object may soon want it again
-    // (the panel before each ball, hidden while the ball is bowled), and over `budget` bytes the
-    // sprites used longest ago go, those of objects not kept first.
-    template <class Keep>
-    void endPaint(std::size_t budget, const Keep& keep) {
-        ++uses_;
-        if (uses_ % kSweepPaints == 0) {
-            std::erase_if(sprites_, [&](const auto& entry) {
-                if (uses_ - entry.second.lastUse <= kSweepPaints || keep(entry.second.node))
-                    return false;
-                bytes_ -= static_cast<std::size_t>(entry.second.image.sizeInBytes());
-                return true;
-            });
-        }
-        fitWithin(budget, keep);
-    }
-
-    // Over `budget` bytes the sprites used longest ago go, those of objects not kept first.
-    template <class Keep>
-    void fitWithin(std::size_t budget, const Keep& keep) {
-        if (bytes_ <= budget) return;
-        struct Age {
-            bool kept;
-            std::uint64_t lastUse;
-            const SpriteKey* key;
-        };
-        std::vector<Age> byAge;
-        byAge.reserve(sprites_.size());
-        for (const auto& [key, sprite] : sprites_)
-            byAge.push_back({keep(sprite.node), sprite.lastUse, &key});
-        std::sort(byAge.begin(), byAge.end(), [](const Age& a, const Age& b) {
-            return a.kept != b.kept ? b.kept : a.lastUse < b.lastUse;
-        });
-        std::vector<SpriteKey> going;
-        std::size_t bytes = bytes_;
-        for (const Age& a : byAge) {
-            if (bytes <= budget) break;
-            bytes -= static_cast<std::size_t>(sprites_.at(*a.key).image.sizeInBytes());
-            going.push_back(*a.key);
-        }
-        for (const SpriteKey& key : going) sprites_.erase(key);
-        bytes_ = bytes;
-    }
-
-    void clear() {
-        sprites_.clear();
-        bytes_ = 0;
-    }
-    std::size_t count() const { return sprites_.size(); }
-    std::size_t bytes() const { return bytes_; }
-
-  private:
-    static SpriteKey keyOf(const stage::DrawItem& item, const QTransform& toDevice) {
-        const QTransform t = toQt(item.matrix) * toDevice;
-        return SpriteKey{item.art,
-                         t.m11(),
-                         t.m12(),
-                         t.m21(),
-                         t.m22(),
-                         t.dx(),
-                         t.dy(),
-                         item.tint.has_value(),
-                         item.tint.value_or(0),
-                         unit(item.alpha)};
-    }
-
-    static Sprite make(const stage::DrawItem& item, const QTransform& toDevice,
-                       const QTransform& t, const QRect& stage) {
-        const auto own = item.node->ownBounds();
-        // One pixel more each way holds the anti-aliased fringe; what lies off the stage is
-        // never laid (the stands reach past its sides).
-        const QRect box = t.mapRect(rectOf(*own)).adjusted(-1, -1, 1, 1).toAlignedRect() & stage;
-        Sprite sprite{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft(), 0};
-        if (sprite.image.isNull()) return sprite;
-        sprite.image.fill(Qt::transparent);
-        QPainter p(&sprite.image);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-        paintItem(p, item, toDevice * QTransform::fromTranslate(-box.left(), -box.top()));
-        p.end();
-        return sprite;
-    }
-
-    std::unordered_map<SpriteKey, Sprite, SpriteKeyHash> sprites_;
-    std::uint64_t uses_ = 0;
-    std::size_t bytes_ = 0;
-};
-
-// --- the canvas -------------------------------------------------------------------------------
 
 // How long an object must stay as it is, in syncs (display frames), before it goes back into
 // the backdrop: long enough that a figure resting between two balls, or a panel the ball flies
@@ -440,6 +40,9 @@ constexpr std::int64_t kSettleSyncs = 90;
 // and the picture, what the canvas keeps stays under 3.75 times the picture (27.8 MB at a
 // phone's 1080 x 1800, 5.5 MB at 480 x 800).
 constexpr double kSpriteBudgetShare = 1.75;
+// Rows of the picture copied to the window at a time: fewer than Qt's rasteriser shares out
+// over its pool (more than 96 spans).
+constexpr int kCopyRows = 64;
 constexpr int kMaxBands = 8;
 constexpr double kBigSpriteShare = 0.25;  // of the stage's pixels
 // A shape this big a share of the stage is mended in the backdrop from a sprite of it; from this
@@ -621,6 +224,12 @@ struct Canvas::Impl {
     // in the frame it comes would double that frame. They are painted out a piece at a time
     // in frames with time to spare, and at once wherever the cover moves or goes.
     QRegion unmended;
+    // Whether the last sync painted more than a frame's small changes (a panel laid over the
+    // picture, a mend, a screen drawn afresh). The window syncs twice a frame, at its tick and
+    // again as it paints, and the second sync of the frame a panel comes in changes nothing: it
+    // must not take that frame's spare time, which it has not got, to paint out what the panel
+    // hides. A sync with time to spare after a busy one leaves it to the next.
+    bool lastBusy = false;
 
     QTransform toDevice() const { return QTransform::fromScale(scale, scale); }
     QRect stageRect() const { return QRect(QPoint(0, 0), size); }
@@ -668,10 +277,16 @@ struct Canvas::Impl {
         return regionOf(covers);
     }
 
+    // A sync that has time to spare: after a busy one it paints nothing more, else a piece of
+    // what is left unmended.
+    void spare() {
+        lastBusy = !lastBusy && mendSome();
+    }
+
     // Paints out a piece of what is left unmended, rows from the top, from the backdrop's items
-    // as they stand; the picture does not change.
-    void mendSome() {
-        if (unmended.isEmpty()) return;
+    // as they stand, and says whether there was any; the picture does not change.
+    bool mendSome() {
+        if (unmended.isEmpty()) return false;
         const QRect all = unmended.boundingRect();
         const int rows = std::max(
             1, static_cast<int>(kUnmendedShare * areaOf(stageRect()) / std::max(1, all.width())));
@@ -683,6 +298,7 @@ struct Canvas::Impl {
         paintBackdrop(behind, fewBoxes(piece));
         unmended -= piece;
         sprites.fitWithin(spriteBudget(), [this](const stage::Node* node) { return lively(node); });
+        return true;
     }
 
     // The sprites of the items `which` that `wanted` picks and that lie in `boxes`, by item;
@@ -757,6 +373,7 @@ struct Canvas::Impl {
         paintBackdrop(everyItem(), {stageRect()}, false);
         frame = backdrop;
         fresh = true;
+        lastBusy = true;
         return QRegion(stageRect());
     }
 
@@ -819,7 +436,7 @@ struct Canvas::Impl {
         // tree, some 1,500 objects on the match screen, need not be walked again.
         const std::uint64_t changeNow = stage::Node::changes();
         if (fresh && !size.isEmpty() && syncedRoot == &root && syncedAtChange == changeNow) {
-            mendSome();
+            spare();
             return {};
         }
         syncedRoot = &root;
@@ -828,7 +445,7 @@ struct Canvas::Impl {
         std::vector<QRect> nowBoxes;
         std::optional<std::vector<stage::DrawItem>> listing = showing(root, nowBoxes);
         if (!listing) {
-            if (fresh) mendSome();
+            if (fresh) spare();
             return {};
         }
         std::vector<stage::DrawItem> now = std::move(*listing);
@@ -858,7 +475,7 @@ struct Canvas::Impl {
             }
         }
         if (damaged.empty()) {
-            mendSome();
+            spare();
             return {};
         }
         QRegion damage = regionOf(damaged);
@@ -967,7 +584,10 @@ struct Canvas::Impl {
         compose(frame, composed);
         double composedPixels = 0;
         for (const QRect& r : composed) composedPixels += areaOf(r);
-        if (due.isEmpty() && composedPixels <= kSpareShare * stagePixels) mendSome();
+        if (due.isEmpty() && composedPixels <= kSpareShare * stagePixels)
+            spare();
+        else
+            lastBusy = true;
         std::erase_if(life, [this](const auto& e) {
             return syncs - std::max(e.second.lastChange, e.second.lastShownOrHidden) >=
                    kRememberSyncs;
@@ -1051,7 +671,16 @@ struct Canvas::Impl {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setWorldTransform(QTransform::fromTranslate(origin.x(), origin.y()) *
                                   painter.worldTransform());
-        for (const QRect& r : local) painter.drawImage(r.topLeft(), frame, r);
+        // A copy of many rows is shared out by Qt over its pool, a task every 64 rows, when the
+        // thread that copies is not one of the pool's: for a copy, which takes a few
+        // microseconds a hundred rows, the wake-ups cost more than they save. In strips of
+        // fewer rows Qt copies each here.
+        for (const QRect& r : local) {
+            for (int top = r.top(); top <= r.bottom(); top += kCopyRows) {
+                const QRect strip(r.left(), top, r.width(), std::min(kCopyRows, r.bottom() + 1 - top));
+                painter.drawImage(strip.topLeft(), frame, strip);
+            }
+        }
         painter.restore();
     }
 };
@@ -1093,20 +722,8 @@ Canvas::Kept Canvas::kept() const {
     k.sprites = impl_->sprites.count();
     k.bytes = static_cast<std::size_t>(impl_->backdrop.sizeInBytes() + impl_->frame.sizeInBytes()) +
               impl_->sprites.bytes();
+    k.waiting = static_cast<std::size_t>(areaOf(impl_->unmended));
     return k;
 }
 
-void paintTree(QPainter& painter, const stage::Node& root) {
-    painter.save();
-    const QTransform base = painter.worldTransform();
-    const qreal opacity = painter.opacity();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    for (const stage::DrawItem& item : stage::drawList(root)) {
-        if (!paintsAnything(item)) continue;
-        painter.setWorldTransform(toQt(item.matrix) * base);
-        painter.setOpacity(opacity * unit(item.alpha));
-        paintArt(painter, *item.node, item.tint);
-    }
-    painter.restore();
-}
 }  // namespace render

@@ -241,9 +241,14 @@ class Table {
     // The player's input, handled between two frames as the window handles it; its CPU time
     // goes to the next frame.
     void play(const std::string& line) {
-        const double cpu = processCpuMs();
-        run_->play(line + "\n");
-        inputCpuMs_ += processCpuMs() - cpu;
+        input([&] { run_->play(line + "\n"); });
+    }
+    // A finger put down and lifted at a stage point, on whatever lies topmost there.
+    void tapAt(stage::Point at) {
+        input([&] {
+            stage().pressAt(at);
+            stage().releaseAt(at);
+        });
     }
 
     // One display frame as the window runs it.
@@ -333,6 +338,12 @@ class Table {
     render::Canvas canvas_;
     QImage image_;
     double inputCpuMs_ = 0;
+    template <typename Input>
+    void input(const Input& handle) {
+        const double cpu = processCpuMs();
+        handle();
+        inputCpuMs_ += processCpuMs() - cpu;
+    }
     std::array<bool, kWatched.size()> shown_{};
     std::string outcome_;
 };
@@ -384,6 +395,8 @@ class Ball {
     }
 
     bool summary() const { return summary_; }
+    // The press bowled nothing (it tapped away what lay over the badge): every frame is still.
+    void bowledNothing() { over_ = true; }
 
     // What the player does after a frame: the shot, or a tap on a card that has stayed a while.
     void play(Table& t) {

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -70,10 +71,15 @@ inline std::vector<FrameTime> playMatch(const CycleOptions& options, int pace) {
     bool ended = false;
     for (int ball = 0; !ended && (options.balls <= 0 || ball < options.balls); ++ball) {
         const stage::Node* badge = t.stage().find("start_btn");
-        if (!badge || !badge->showing() || !badge->hasHandler(stage::InputKind::Press))
+        const auto box = badge ? stage::stageBounds(*badge) : std::nullopt;
+        if (!box || !badge->showing() || !badge->hasHandler(stage::InputKind::Press))
             throw std::runtime_error("ball " + std::to_string(ball) + ": no batsman badge");
-        t.play("press start_btn");
+        // The player presses where the badge shows. At an over's end the scoreboards lie over
+        // it, and each press taps the one on top away instead: a cycle of its own, with no ball,
+        // the scoreboards' sprites still watched for their return.
+        t.tapAt({box->x + box->w / 2, box->y + box->h / 2});
         Ball b(asWindow, ball);
+        if (badge->showing()) b.bowledNothing();  // a ball takes the badge with its press
         bool over = false;
         for (int i = 0; !ended && (!over || i < pace); ++i) {
             waitForFrame();

@@ -157,17 +157,17 @@ inline QByteArray commandLine(int pid) {
 }
 
 // A page that is one list of choices, styled by `listStyle`: the player's tap opens it, and long
-// after that tap (5.5 s, past the tap's grace) the page tries the store every 100 ms, its title
-// then "storming".
+// after his last tap on it (5.5 s, past the tap's grace; a page slow to take input may need more
+// than one) the page tries the store every 100 ms, its title then "storming".
 inline QByteArray listThatTriesTheStoreLater(const QByteArray& listStyle,
                                              const QByteArray& choices) {
     return "<html><body style='margin:0;background:#234'><select id='pick' style='" + listStyle +
            "'>" + choices +
-           "</select><script>var n = 0;"
-           " pick.addEventListener('mousedown', function () {"
-           "  setTimeout(function () { setInterval(function () {"
+           "</select><script>var n = 0, later = 0;"
+           " pick.addEventListener('mousedown', function () { clearTimeout(later);"
+           "  later = setTimeout(function () { setInterval(function () {"
            "   location.href = 'market://details?id=' + (++n); document.title = 'storming';"
-           "  }, 100); }, 5500); }, {once: true});</script></body></html>";
+           "  }, 100); }, 5500); });</script></body></html>";
 }
 
 // An input along the page's top with thirty suggestions; a suggestion picked sends the page to

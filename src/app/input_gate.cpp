@@ -21,7 +21,7 @@ InputGate::InputGate() : quitKeys_(QKeySequence::keyBindings(QKeySequence::Quit)
     if (quitKeys_.isEmpty()) quitKeys_.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-bool InputGate::stops(QObject*, QEvent* event) {
+bool InputGate::stops(QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -145,7 +145,7 @@ void InputGate::quitWith(QWidget* window) {
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {
-    if (gate_.stops(receiver, event)) return true;
+    if (gate_.stops(event)) return true;
     return QApplication::notify(receiver, event);
 }
 

@@ -35,8 +35,8 @@ class InputGate {
   public:
     InputGate();
 
-    // Whether `event`, on its way to `receiver`, stops at the gate.
-    bool stops(QObject* receiver, QEvent* event);
+    // Whether `event`, on its way to whatever receives it, stops at the gate.
+    bool stops(QEvent* event);
 
     // The windows whose kept-above objects take the presses in their tiles.
     void watch(StageWindow* window);

@@ -359,7 +359,7 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* event) {
     fingerUp(event->position());
 }
 
-bool StageWindow::touch(QEvent* event, QPointF offset) {
+bool StageWindow::touch(QEvent* event) {
     switch (event->type()) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
@@ -367,10 +367,10 @@ bool StageWindow::touch(QEvent* event, QPointF offset) {
             // One finger plays: the first that lands on the stage, until it lifts.
             for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points()) {
                 if (point.state() == QEventPoint::Pressed && !touchId_ && !fingerIsDown_) {
-                    fingerDown(point.position() + offset);
+                    fingerDown(point.position());
                     if (fingerIsDown_) touchId_ = point.id();
                 } else if (point.state() == QEventPoint::Released && touchId_ == point.id()) {
-                    fingerUp(point.position() + offset);
+                    fingerUp(point.position());
                     touchId_.reset();
                 }
             }
@@ -387,7 +387,7 @@ bool StageWindow::touch(QEvent* event, QPointF offset) {
 }
 
 bool StageWindow::event(QEvent* event) {
-    if (touch(event, QPointF(0, 0))) return true;
+    if (touch(event)) return true;
     return QWidget::event(event);
 }
 

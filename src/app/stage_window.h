@@ -71,8 +71,8 @@ class StageWindow : public QWidget {
     void invalidate(const QRegion& changed, const QWidget* painting = nullptr,
                     const QRegion& restOfPainting = {});
 
-    // A finger's touch events at `offset` of the window; false for an event that is not one.
-    bool touch(QEvent* event, QPointF offset);
+    // A finger's touch events on the window; false for an event that is not one.
+    bool touch(QEvent* event);
     void fingerDown(QPointF widgetPoint);
     void fingerUp(QPointF widgetPoint);
     void tick();

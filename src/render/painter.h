@@ -37,10 +37,10 @@ void paintTree(QPainter& painter, const stage::Node& root);
 // later frames with time to spare, none in the frame the panel comes (before it is needed, if the
 // panel goes sooner). Where an opaque part of the foreground hides most of a box being mended
 // (scoreboards stacked over the whole stage), the backdrop and what lies under that part are
-// laid only around it. Painting a large
-// part of the stage (a first paint, a panel's backdrop, a big mend) is shared out in bands of rows
-// painted side by side on Qt's thread pool. The sprites take at most 1.75 times the picture's bytes, so that all it keeps
-// stays within 3.75 times the picture (27.8 MB at a phone's 1080 x 1800).
+// laid only around it. Painting a large part of the stage (a first paint, a panel's backdrop, a
+// big mend) is shared out in bands of rows painted side by side on Qt's thread pool. The sprites
+// take at most 1.75 times the picture's bytes, so that all it keeps stays within 3.75 times the
+// picture (27.8 MB at a phone's 1080 x 1800).
 //
 // The picture mended sync after sync is, pixel for pixel, the backdrop with the foreground laid
 // over it whole, so the window paints only what sync says changed.
